@@ -1,0 +1,34 @@
+# The few shapes that a target of this tree can have.
+
+# zem_library(<name> [FOLDERS <folder>...] [USES <target>...])
+#
+# A static library of every source below the given folders (default: the current one) but main.cpp.
+# Headers are included by their path from the top of the tree, yet a target sees only its own
+# folders and those of the targets it uses, so an include against the layering does not compile.
+function(zem_library name)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "FOLDERS;USES")
+    if(NOT arg_FOLDERS)
+        set(arg_FOLDERS .)
+    endif()
+    set(view ${CMAKE_BINARY_DIR}/include/${name})
+    add_library(${name} STATIC)
+    foreach(folder IN LISTS arg_FOLDERS)
+        get_filename_component(folder ${folder} ABSOLUTE)
+        file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)
+        list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+        target_sources(${name} PRIVATE ${sources})
+
+        file(RELATIVE_PATH relative ${PROJECT_SOURCE_DIR} ${folder})
+        get_filename_component(parent ${view}/${relative} DIRECTORY)
+        file(MAKE_DIRECTORY ${parent})
+        file(CREATE_LINK ${folder} ${view}/${relative} SYMBOLIC)
+    endforeach()
+    target_include_directories(${name} PUBLIC ${view})
+    target_link_libraries(${name} PUBLIC ${arg_USES})
+endfunction()
+
+# zem_program(<name> <library>...): the main.cpp of the current folder, built into bin/.
+function(zem_program name)
+    add_executable(${name} main.cpp)
+    target_link_libraries(${name} PRIVATE ${ARGN})
+endfunction()
