@@ -1,0 +1,31 @@
+#include "modules/anova/stats/analyses/summary.hpp"
+
+namespace zem::anova {
+namespace {
+
+SummaryRow summary_row(const CellTable& table, FactorSet factors) {
+    const auto effect = effect_of(table.design(), factors);
+    if (!effect) return {.factors = factors, .refusal = effect.refusal()};
+    const auto test = mnv_test_effect(table, *effect);
+    if (!test) return {.factors = factors, .refusal = test.refusal()};
+    if (test->measures() == 1) return {.factors = factors, .univariate = averaged_tests(*test)[0]};
+    const auto multivariate = multivariate_tests(*test);
+    if (!multivariate) return {.factors = factors, .refusal = multivariate.refusal()};
+    return {.factors = factors, .multivariate = *multivariate};
+}
+
+}  // namespace
+
+Outcome<std::vector<SummaryRow>> mnv_summarize_all_effects(const CellTable& table,
+                                                           const SummaryProgress& go_on) {
+    const std::vector<FactorSet> effects = mnv_list_effects(table.design().factor_count());
+    const auto total = static_cast<int>(effects.size());
+    std::vector<SummaryRow> rows;
+    for (int done = 0; done < total && (!go_on || go_on(done, total)); ++done) {
+        rows.push_back(summary_row(table, effects[done]));
+        if (rows.back().refusal == Refusal::too_many_empty_cells) return *rows.back().refusal;
+    }
+    return rows;
+}
+
+}  // namespace zem::anova

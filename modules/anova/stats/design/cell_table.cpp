@@ -1,0 +1,84 @@
+#include "modules/anova/stats/design/cell_table.hpp"
+
+#include <algorithm>
+#include <utility>
+
+#include "modules/anova/stats/design/level_combinations.hpp"
+
+namespace zem::anova {
+namespace {
+
+/// Maps each level combination of `all` to that of its subset `kept`.
+std::vector<int> project_combinations(const Design& design, FactorSet all, FactorSet kept) {
+    std::vector<int> numbers{0};
+    for (int f = 0; f < design.factor_count(); ++f) {
+        if (!all[f]) continue;
+        const int levels = design.factors[f].levels;
+        std::vector<int> refined;
+        for (const int number : numbers) {
+            for (int level = 0; level < levels; ++level) {
+                refined.push_back(kept[f] ? number * levels + level : number);
+            }
+        }
+        numbers = std::move(refined);
+    }
+    return numbers;
+}
+
+}  // namespace
+
+CellTable::CellTable(Design design)
+    : design_(std::move(design)), cells_(design_.groups(), Moments(design_.variables())) {}
+
+std::int64_t CellTable::cases() const {
+    std::int64_t sum = 0;
+    for (const Moments& group : cells_)
+        sum += group.count();
+    return sum;
+}
+
+int CellTable::filled_cells() const {
+    return static_cast<int>(
+        std::ranges::count_if(cells_, [](const Moments& group) { return group.count() > 0; }));
+}
+
+Matrix CellTable::means() const {
+    Matrix means(design_.groups(), design_.variables());
+    for (int g = 0; g < means.rows(); ++g)
+        std::ranges::copy(cell(g).means(), means.row(g).begin());
+    return means;
+}
+
+SymmetricMatrix CellTable::within_sscp() const {
+    SymmetricMatrix sum(design_.variables());
+    for (const Moments& group : cells_)
+        sum += group.sscp();
+    return sum;
+}
+
+Moments CellTable::total() const {
+    Moments all(design_.variables());
+    for (const Moments& group : cells_)
+        all.merge(group);
+    return all;
+}
+
+std::vector<Moments> mnv_collapse_cells(const CellTable& table, FactorSet factors) {
+    const Design& design = table.design();
+    const int count = combination_count(design.levels_of(factors & design.between_factors()));
+    std::vector<Moments> groups(count, Moments(design.variables()));
+    const std::vector<int> group_of = combinations_of_cells(design, factors);
+    for (int g = 0; g < design.between_cells; ++g)
+        groups[group_of[g]].merge(table.cell(g));
+    return groups;
+}
+
+std::vector<int> combinations_of_cells(const Design& design, FactorSet factors) {
+    return project_combinations(design, design.between_factors(), factors);
+}
+
+std::vector<int> combinations_of_occasions(const Design& design, FactorSet factors) {
+    return project_combinations(design, design.within_factors(), factors);
+}
+
+}  // namespace zem::anova

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <span>
+
+#include "modules/anova/stats/design/cell_table.hpp"
+#include "modules/anova/stats/design/effect.hpp"
+#include "modules/common/algebra/matrix.hpp"
+
+namespace zem::anova {
+
+/// C from one set of contrasts for each between factor, or from one set for all cells: a row for
+/// each degree of freedom, a column for each group. An isolated control group that the sets leave
+/// out gets 0.
+Matrix between_contrasts(const Design& design, std::span<const Matrix> sets);
+
+/// The same for the within factors: a column for each occasion.
+Matrix within_contrasts(std::span<const Matrix> sets);
+
+// The sets of an effect: each level against the last for a factor of the effect, the identity for
+// a factor it is nested in, and a row of ones for any other.
+Matrix between_contrasts(const Design& design, const Effect& effect);
+Matrix within_contrasts(const Design& design, const Effect& effect);
+
+/// Whether some row has coefficients of both signs. Any other set only averages.
+bool holds_comparison(const Matrix& contrasts);
+
+/// C without the empty cells. In a row that loses a coefficient, those of each sign are scaled to
+/// sum to 1 in size; a row that loses all of one sign is dropped.
+Matrix without_empty_cells(const Matrix& between, const CellTable& table);
+
+}  // namespace zem::anova
