@@ -1,0 +1,49 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "framework/console/keys/key_reader.hpp"
+#include "framework/console/screen/screen.hpp"
+
+namespace zem {
+
+/// A text being edited. The cursor is an index into the text and survives between edits.
+struct EditText {
+    std::string text;
+    int cursor = 0;
+};
+
+struct LineField {
+    int row;
+    int column;
+    int capacity;
+    int line_width = 0;  ///< a longer field wraps; 0 keeps it on one row
+    bool first_key_replaces = false;
+    FieldKind kind = FieldKind::text;
+    bool report_up_down = false;  ///< Up and Down end the edit as themselves instead of as Enter
+};
+
+/// Edits in place and returns the key that ended the edit: Enter, Esc (the text is as it was), or a
+/// function or control key that the editor has no use for.
+Key con_edit_line(const LineField& field, EditText& edit);
+
+/// Edits until Enter or Esc. Empty after Esc.
+std::optional<std::string> con_edit_text_field(const LineField& field, std::string_view offered);
+
+struct PromptedField {
+    LineField field;         ///< with a label, `field.column` is where the label starts
+    std::string_view label;  ///< followed by ": " and the field
+    std::string_view title;
+    Position title_at;
+    Position keys_at;  ///< the legend of the editing keys
+};
+
+/// As `con_edit_text_field`, between its texts, which are cleared afterwards.
+std::optional<std::string> con_edit_prompted_fields(const PromptedField& prompted,
+                                                    std::string_view offered);
+
+void con_show_edit_keys(int row, int column);
+
+}  // namespace zem

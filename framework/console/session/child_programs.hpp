@@ -1,0 +1,18 @@
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "platform/process.hpp"
+
+namespace zem {
+
+/// Finds the program, lends it the terminal and waits for it. The screen comes back as it was.
+platform::ChildResult con_run_program(std::string_view name, std::span<const std::string> arguments,
+                                      std::span<const std::string> environment = {});
+
+/// Shows the file in the viewer for its extension, or says that the viewer cannot be loaded.
+void con_view_file(std::string_view name);
+
+}  // namespace zem

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <functional>
+#include <string_view>
+
+namespace zem {
+
+/// What the framework knows of the program it is built into.
+struct ModuleInfo {
+    int number;                 ///< in the suite: 16 to 20
+    std::string_view title;     ///< "ZEM/3: SURVIVAL ANALYSIS (PART 1)"
+    std::string_view tag;       ///< " [zem/3: survival anal.]"
+    std::string_view words[3];  ///< before the titles of a printed table: "ZEM/3:", "SURVIVAL", ...
+};
+
+const ModuleInfo& con_module();
+
+inline constexpr int MODULE_EXIT_CODE = 211;
+inline constexpr int MODULE_END_INTERRUPTED = 0;
+inline constexpr int MODULE_END_ZCL_ERROR = 1;
+
+/// The life of a module: opens the terminal, starts the session, runs `main_loop` and ends the
+/// session. Returns the exit code for `main`, however the loop ended.
+int con_run_module(const ModuleInfo& module, const std::function<void()>& main_loop);
+
+/// Carries an exit up to `con_run_module`, so that windows and unfinished files close on the way.
+/// Nothing else catches it, and no destructor reads a key.
+struct ProgramExit {
+    int end_word;
+};
+
+[[noreturn]] void con_exit_program(int end_word);
+
+/// Shows "ZEM: system error no" and ends the program.
+[[noreturn]] void con_fatal_error(int number);
+
+}  // namespace zem

@@ -1,0 +1,12 @@
+#pragma once
+
+namespace zem {
+
+struct WeightSetting {
+    bool on = false;
+    int variable = 1;
+};
+
+WeightSetting& dat_weight();
+
+}  // namespace zem

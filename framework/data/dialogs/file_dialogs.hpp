@@ -1,0 +1,33 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace zem {
+
+struct NewFileRequest {
+    std::string_view prompt;
+    std::string default_name;
+    std::string_view extension;  ///< replaces that of the default name, unless empty
+    std::string default_header;
+};
+
+struct NewFile {
+    std::string name;
+    std::string header;
+};
+
+/// Asks for the name and header of a file to be written, and for leave to overwrite. It refuses the
+/// current data file and the open listing, and opens nothing. Empty after Esc.
+std::optional<NewFile> dat_enter_new_file_name(const NewFileRequest& request);
+
+/// The header of the named file, or the job header when the name is empty. Empty after Esc.
+std::optional<std::string> dat_enter_file_header(int row, std::string_view offered,
+                                                 std::string_view file_name);
+
+/// "header of", the kind and the name on that row, and the header on the next.
+void dat_show_file_header(int row, std::string_view kind, std::string_view name,
+                          std::string_view header);
+
+}  // namespace zem

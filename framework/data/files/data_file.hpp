@@ -1,0 +1,110 @@
+#pragma once
+
+#include <cmath>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "platform/files.hpp"
+
+namespace zem {
+
+inline constexpr int MAX_VARIABLES = 300;
+inline constexpr double DEFAULT_MISSING_CODE = -9999.0;
+
+enum class FileType : std::int32_t {
+    raw = -9876,
+    matrix = -9875,
+    selection = -9874,
+    transform = -9873,
+};
+
+enum class ValueSize { single_precision = 4, double_precision = 8 };
+
+/// A name for one code of a variable.
+struct TextValueRecord {
+    float code;
+    std::string text;       ///< at most 8 characters
+    std::string long_text;  ///< at most 40 characters
+};
+
+struct Variable {
+    std::string name;  ///< at most 8 characters; leading blanks are part of it
+    double missing_code = DEFAULT_MISSING_CODE;
+    std::int16_t format_word = 0;
+    std::string long_label;                    ///< at most 40 characters
+    std::vector<TextValueRecord> text_values;  ///< its own, or those of the variable it shares
+
+    /// The missing-data code, or a value that is no finite number.
+    bool is_missing(double value) const { return value == missing_code || !std::isfinite(value); }
+};
+
+/// All that a raw data file holds besides its cases.
+struct DataDescription {
+    std::string header;  ///< at most 80 characters
+    ValueSize value_size = ValueSize::single_precision;
+    int case_name_length = 0;
+    std::vector<Variable> variables;
+};
+
+/// Why a file was refused.
+struct FileRefusal {
+    enum class Reason {
+        not_found,
+        wrong_type,
+        not_a_zem_file,
+        too_many_variables,
+        empty,
+        unreadable
+    };
+
+    Reason reason;
+    std::int32_t type_found = 0;
+    int variables_found = 0;
+};
+
+/// An open raw data file whose header and labels have been checked against each other and against
+/// the length of the file. Variables and cases are numbered from 1. It shows nothing on the screen.
+class DataFile {
+public:
+    static std::variant<DataFile, FileRefusal> open(std::string_view name);
+
+    const DataDescription& description() const { return description_; }
+    std::int64_t case_count() const { return case_count_; }
+    int variable_count() const { return static_cast<int>(description_.variables.size()); }
+    const Variable& variable(int number) const { return description_.variables.at(number - 1); }
+
+    /// Whether the name leads to this very file, however it is spelt.
+    bool is_named(std::string_view name) const { return file_.is_named(name); }
+
+    /// The bytes of one case record: its name, then its values.
+    std::size_t record_size() const;
+
+    /// Fills the buffer with whole records from that case on. Returns how many there were.
+    std::size_t read_records(std::int64_t first_case, std::span<char> buffer) const;
+
+    /// The values of a record, widened; `values` has one place per variable.
+    void decode_values(std::string_view record, std::span<double> values) const;
+
+    /// Empty when it cannot be read.
+    std::optional<std::string> case_name(std::int64_t case_number) const;
+
+private:
+    DataFile(platform::File file, DataDescription description, std::int64_t case_count,
+             std::int64_t data_start);
+
+    platform::File file_;
+    DataDescription description_;
+    std::int64_t case_count_;
+    std::int64_t data_start_;
+};
+
+/// The text value of a code, and the code of a text value. Codes compare in single precision.
+std::optional<std::string> dat_lookup_text_value(const Variable& variable, double code);
+std::optional<double> dat_lookup_text_code(const Variable& variable, std::string_view text);
+
+}  // namespace zem

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zem {
+
+inline constexpr int FILE_NAME_LENGTH = 40;
+
+/// Where the last component of a path starts.
+std::size_t dat_bare_name_start(std::string_view path);
+
+/// Of the last component, without its point, in capitals.
+std::string con_file_extension(std::string_view name);
+
+/// The name with another extension, given without its point.
+std::string dat_replace_extension(std::string_view name, std::string_view extension);
+
+/// The name checked, with ".ZEM" added or its extension cut to three characters.
+/// Empty when it is invalid.
+std::optional<std::string> dat_complete_file_name(std::string_view name);
+
+struct DirectoryListing {
+    enum class Failure { bad_drive, too_many_files };
+
+    std::vector<std::string> names;  ///< sorted, each at most 12 characters
+    std::optional<Failure> failure;
+};
+
+/// The files of a pattern, or those with the extension of a plain name.
+DirectoryListing dat_list_directory(std::string_view path);
+
+}  // namespace zem

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "framework/data/files/data_file.hpp"
+
+namespace zem {
+
+inline constexpr int CONDITION_LINE_LENGTH = 76;
+inline constexpr int CONDITION_LENGTH = 2 * CONDITION_LINE_LENGTH;
+
+/// A condition in postfix order, as selection files hold it.
+struct CompiledCondition {
+    std::vector<double> constants;  ///< in the precision of the data file
+    std::vector<std::int16_t> postfix;
+};
+
+struct SelectionCondition {
+    std::string text;
+    bool include = false;  ///< "INCLUDE if" rather than "exclude IF"
+    bool changed = false;  ///< typed in this session and not saved since
+    CompiledCondition compiled;
+};
+
+/// The session's condition, in force or not.
+SelectionCondition& dat_selection();
+
+/// Whether the case reader applies the condition: selection is on and a condition is compiled.
+bool dat_selection_active();
+
+struct ConditionError {
+    std::string_view message;
+    int position;  ///< index into the text, for the cursor
+};
+
+/// Compiles and checks a condition over the variables and text values of a file.
+std::variant<CompiledCondition, ConditionError> dat_compile_condition(std::string_view text,
+                                                                      const DataDescription& data);
+
+/// Whether the condition is true for the values V0, V1, ... of a case.
+bool dat_test_case_condition(const CompiledCondition& condition, std::span<const double> values);
+
+}  // namespace zem

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "framework/output/graph/axis_scaling.hpp"
+
+namespace zem {
+
+/// Classes of equal width with their frequencies.
+struct HistogramClasses {
+    AxisScale axis;                  ///< the step is the class width
+    std::vector<GraphPoint> counts;  ///< upper boundary and frequency
+};
+
+/// Cuts ascending values into about 12 to 20 classes on round limits. A value on a boundary
+/// belongs to the class above.
+HistogramClasses out_histogram_classes(std::span<const double> sorted_values);
+
+struct NormalFit {
+    double mean;
+    double variance;
+    double count;
+};
+
+NormalFit out_fit_normal(std::span<const double> values);
+
+/// 50 points across the axis: the frequency that the fit expects in a class centred there.
+std::vector<GraphPoint> out_normal_curve(const NormalFit& fit, const AxisScale& axis);
+
+struct HistogramGraph {
+    GraphTexts texts;
+    AxisScale x_scale;  ///< the step is the class width
+    std::vector<GraphPoint> bars;
+    std::vector<GraphPoint> curve;
+    std::optional<Range> two_deviations;  ///< where the two marker lines stand
+    std::vector<GraphLabel> labels;
+};
+
+GraphRecord out_histogram_graph(const HistogramGraph& histogram);
+
+/// The histogram with its normal curve and the marks at two standard deviations.
+/// Empty for fewer than three values.
+std::optional<GraphRecord> out_build_histogram(const std::array<std::string, 3>& titles,
+                                               std::vector<double> values);
+
+struct BarGraph {
+    GraphTexts texts;
+    AxisScale x_scale;
+    Range y_range;
+    std::vector<GraphPoint> points;
+    SeriesClass series_class = SeriesClass::bars;
+    std::vector<GraphLabel> labels;
+};
+
+/// One prepared series over category labels.
+GraphRecord out_sum_scores_histogram(const BarGraph& graph);
+
+}  // namespace zem

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "framework/output/listing/output_control.hpp"
+
+namespace zem::test {
+
+struct ProgramCall {
+    std::string_view program;    ///< "zem_sur"
+    std::string_view data_file;  ///< in the current directory; named in the session state
+    std::string keys;            ///< as for `parse_keys`; played from a command-language key file
+    int weight_variable = 0;
+    ReportStyle report_style = ReportStyle::long_form;
+    int spawn_mode = 0;
+};
+
+struct ProgramRun {
+    int exit_code;
+    int end_word;                     ///< the module's number after a normal quit
+    std::string listing;              ///< UTF-8 with plain line ends
+    std::string error_screen;         ///< the screen dump, when a beep ended the run
+    std::vector<std::string> graphs;  ///< the SVG files, in the order made
+};
+
+/// Runs a built program in the current directory without a terminal, with a disk listing open.
+ProgramRun run_program(const ProgramCall& call);
+
+/// The numbers on the first line of `text` that holds `label`, read from behind the label.
+std::vector<double> numbers_after(std::string_view text, std::string_view label);
+
+}  // namespace zem::test
