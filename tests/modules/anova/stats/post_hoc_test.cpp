@@ -1,0 +1,192 @@
+#include "modules/anova/stats/posthoc/post_hoc.hpp"
+
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "framework/data/math/probability.hpp"
+#include "grouped_data.hpp"
+#include "modules/anova/stats/posthoc/studentized_range.hpp"
+
+namespace zem::anova {
+namespace {
+
+using enum PostHocMethod;
+using testing::Each;
+using testing::ElementsAre;
+
+// The percentage points of Harter (1960), to the four digits printed there.
+TEST(StudentizedRange, QuantilesAreThoseOfThePublishedTables) {
+    const struct {
+        double p, df;
+        int means;
+        double q;
+    } points[] = {{.95, 1, 2, 17.97},   {.95, 1, 20, 59.56},   {.99, 5, 20, 11.93},
+                  {.95, 10, 3, 3.877},  {.95, 20, 10, 5.008},  {.95, 120, 20, 5.126},
+                  {.95, 121, 3, 3.314}, {.95, 1e6, 50, 5.646}, {.90, 1e6, 2, 2.326}};
+    for (const auto& point : points) {
+        EXPECT_NEAR(mnv_studentized_range_quantile(point.p, point.df, point.means).value(), point.q,
+                    point.q < 10 ? 0.0005 : 0.005);
+    }
+    EXPECT_FALSE(mnv_studentized_range_quantile(.89, 10, 3));
+    EXPECT_FALSE(mnv_studentized_range_quantile(.995, 10, 3));
+    EXPECT_FALSE(mnv_studentized_range_probability(3, 0, 3));
+    EXPECT_FALSE(mnv_studentized_range_probability(3, 10, 1));
+}
+
+TEST(StudentizedRange, OfTwoMeansIsStudentsT) {
+    for (const double df : {1, 2, 7, 120}) {
+        for (const double q : {0.0, 0.01, 1.0, 4.0, 30.0, 1e6}) {
+            EXPECT_NEAR(1 - mnv_studentized_range_probability(q, df, 2).value(),
+                        dat_f_probability(q * q / 2, 1, df).value(), 1e-6);
+        }
+    }
+}
+
+// Figures from a separate integration of the definition on a grid of 600 by 350 points.
+TEST(StudentizedRange, HoldsForFiftyMeansAndFarIntoTheLowerTail) {
+    EXPECT_NEAR(mnv_studentized_range_probability(6, 2, 50).value(), 0.5710687, 1e-6);
+    EXPECT_NEAR(mnv_studentized_range_probability(5, 120, 50).value(), 0.7610253, 1e-6);
+    EXPECT_NEAR(mnv_studentized_range_probability(0.5, 20, 50).value() / 2.642416e-27, 1, 1e-3);
+}
+
+struct Comparison {
+    std::vector<ComparedMean> means;
+    PostHocError error;
+
+    /// The p-level of the means a and b, counted from 1.
+    std::optional<double> p(PostHocMethod method, int a, int b) const {
+        const PostHocTable table = mnv_compute_post_hoc_probabilities(method, means, error);
+        const auto place = [&](int mean) {
+            return std::ranges::find(table.order, mean - 1) - table.order.begin();
+        };
+        return table.p[place(a)][place(b)];
+    }
+
+    double range(PostHocMethod method, int means_spanned) const {
+        return mnv_critical_ranges(method, means, error, 0.05).at(means_spanned - 2).value();
+    }
+};
+
+Comparison one_way(const std::vector<GroupedCase>& cases) {
+    Comparison result;
+    double squares = 0;
+    for (const Moments& cell : moments_by_cell(cases)) {
+        result.means.push_back({cell.means()[0], cell.count()});
+        squares += cell.sscp()(0, 0);
+        result.error.df += static_cast<double>(cell.count() - 1);
+    }
+    result.error.mean_square = squares / result.error.df;
+    return result;
+}
+
+Comparison chick_weights() {
+    return one_way(grouped_cases("anova/comparisons_chickwts", "FEED", {"WEIGHT"}));
+}
+
+struct PairFigure {
+    PostHocMethod method;
+    int a, b;
+    double p;
+};
+
+void expect_p_levels(const Comparison& comparison, std::initializer_list<PairFigure> figures) {
+    for (const PairFigure& figure : figures) {
+        EXPECT_NEAR(comparison.p(figure.method, figure.a, figure.b).value(), figure.p, 1e-6);
+    }
+}
+
+// R 4.2.2: pf, ptukey and qtukey, here and below.
+void expect_chick_weight_figures(const Comparison& chicks) {
+    expect_p_levels(chicks, {{lsd, 3, 4, 0.01347894},
+                             {lsd, 4, 6, 0.02643548},
+                             {scheffe, 2, 3, 0.2994229},
+                             {scheffe, 3, 4, 0.2788785},
+                             {tukey, 1, 4, 0.3324584},
+                             {tukey, 2, 3, 0.1413329},
+                             {tukey_unequal_n, 2, 5, 0.01002987},
+                             {tukey_unequal_n, 3, 4, 0.1432525},
+                             {newman_keuls, 3, 4, 0.03549472},
+                             {newman_keuls, 4, 6, 0.06709352},
+                             {duncan, 3, 4, 0.0179077},
+                             {duncan, 4, 6, 0.03412916}});
+    EXPECT_NEAR(chicks.range(newman_keuls, 3), 54.36822, 0.002);
+    EXPECT_NEAR(chicks.range(newman_keuls, 6), 66.56047, 0.002);
+    EXPECT_NEAR(chicks.range(duncan, 3), 47.62563, 0.002);
+}
+
+TEST(PostHoc, AllSixTestsWithUnequalCounts) {
+    expect_chick_weight_figures(chick_weights());
+}
+
+TEST(PostHoc, AMeanWithoutCasesChangesNothing) {
+    Comparison chicks = chick_weights();
+    chicks.means.push_back({.mean = 250, .count = 0});
+    expect_chick_weight_figures(chicks);
+
+    const auto table = mnv_compute_post_hoc_probabilities(duncan, chicks.means, chicks.error);
+    EXPECT_THAT(table.order, ElementsAre(1, 2, 4, 3, 0, 5, 6));
+    EXPECT_THAT(table.p.back(), Each(std::nullopt));
+    EXPECT_FALSE(table.p[0][0]);
+}
+
+TEST(PostHoc, InteractionAndMainEffectOfAFactorialDesign) {
+    auto cases = grouped_cases("anova/comparisons_warpbreaks", "TENSION", {"BREAKS", "WOOL"});
+    Comparison tension = one_way(cases);
+    for (GroupedCase& one : cases)
+        one.cell += 3 * (static_cast<int>(one.values[1]) - 1);
+    const Comparison cells = one_way(cases);
+    tension.error = cells.error;
+
+    expect_p_levels(cells, {{lsd, 1, 4, 0.002676803},
+                            {lsd, 5, 6, 0.05839237},
+                            {scheffe, 1, 2, 0.01476382},
+                            {scheffe, 1, 4, 0.094648},
+                            {tukey, 1, 5, 0.03981724},
+                            {tukey, 5, 6, 0.3918767}});
+    expect_p_levels(tension, {{tukey, 1, 2, 0.0228554}, {scheffe, 2, 3, 0.4386373}});
+}
+
+TEST(PostHoc, RepeatedMeasuresCountTheObservationsBehindAMean) {
+    const auto groups = moments_by_cell(
+        grouped_cases("anova/comparisons_weightloss", "GROUP", {"WL1", "WL2", "WL3"}));
+    SymmetricMatrix sscp(3);
+    for (const Moments& group : groups)
+        sscp += group.sscp();
+    const double subjects = quadratic_form(sscp, std::vector{1.0, 1.0, 1.0}) / 3;
+
+    Comparison between{.error = {subjects / 31, 31}};
+    Comparison interaction{.error = {(sscp.trace() - subjects) / 62, 62}};
+    for (const Moments& group : groups) {
+        const auto means = group.means();
+        const std::int64_t n = group.count();
+        between.means.push_back({(means[0] + means[1] + means[2]) / 3, 3 * n});
+        for (int t = 0; t < 3; ++t)
+            interaction.means.push_back({means[t], n});
+    }
+    expect_p_levels(between, {{lsd, 1, 2, 0.2704882},
+                              {lsd, 2, 3, 0.05134531},
+                              {scheffe, 2, 3, 0.1452901},
+                              {tukey, 2, 3, 0.1225824}});
+    expect_p_levels(interaction, {{lsd, 1, 4, 0.02512613}, {tukey, 1, 4, 0.3609662}});
+}
+
+TEST(PostHoc, WhatCannotBeComputed) {
+    Comparison chicks = chick_weights();
+    const auto ranges = [&](PostHocMethod method, double alpha) {
+        const auto all = mnv_critical_ranges(method, chicks.means, chicks.error, alpha);
+        return std::ranges::count_if(all, [](const auto& range) { return range.has_value(); });
+    };
+    EXPECT_EQ(ranges(newman_keuls, LOWEST_RANGE_ALPHA), 5);
+    EXPECT_EQ(ranges(newman_keuls, HIGHEST_RANGE_ALPHA), 5);
+    EXPECT_EQ(ranges(duncan, 0.05), 2);
+    EXPECT_EQ(ranges(duncan, 0.10), 1);
+
+    chicks.error.mean_square = 0;
+    EXPECT_EQ(ranges(newman_keuls, 0.05), 0);
+    EXPECT_FALSE(chicks.p(lsd, 1, 2));
+}
+
+}  // namespace
+}  // namespace zem::anova
