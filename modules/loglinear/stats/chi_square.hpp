@@ -1,0 +1,41 @@
+#pragma once
+
+#include "modules/loglinear/stats/model.hpp"
+#include "modules/loglinear/stats/table.hpp"
+
+namespace zem::loglinear {
+
+struct ChiSquareTest {
+    double chi_square = 0.0;
+    int df = 0;
+    double p = 1.0;  ///< 1 when there are no degrees of freedom
+};
+
+ChiSquareTest chi_square_test(double chi_square, int df);
+
+/// The test of what a model adds to a smaller one within it, from their likelihood-ratio tests.
+/// The chi-square is never negative, although approximate fits can differ that way.
+ChiSquareTest loss_of_fit(const ChiSquareTest& smaller, const ChiSquareTest& larger);
+
+/// One cell's part of G2: 2 O ln(O / E), and 0 unless both are positive.
+double lr_component(double observed, double fitted);
+
+/// The likelihood-ratio statistic G2 of a fitted table that has the observed total.
+double llm_lr_chi_square(const Table& observed, const Table& fitted);
+
+/// Pearson's statistic: (O - E)^2 / E summed over every cell with E > 0, empty ones included.
+double pearson_chi_square(const Table& observed, const Table& fitted);
+
+/// The number of cells, less 1, less the parameters of every effect that the model implies; an
+/// effect has the product of (levels - 1) over its factors. Empty margins are not allowed for.
+int llm_model_degrees_of_freedom(const TableShape& shape, const Model& model);
+
+/// Both tests of a fitted model.
+struct GoodnessOfFit {
+    ChiSquareTest likelihood_ratio;
+    ChiSquareTest pearson;
+};
+
+GoodnessOfFit goodness_of_fit(const Table& observed, const Table& fitted, int df);
+
+}  // namespace zem::loglinear
