@@ -1,0 +1,135 @@
+#include <gtest/gtest.h>
+
+#include "modules/anova/stats/analyses/planned_comparison.hpp"
+#include "modules/anova/stats/analyses/pooled_terms.hpp"
+#include "sample_tables.hpp"
+
+namespace zem::anova {
+namespace {
+
+using namespace test;
+
+FTest planned(const CellTable& table, const PlannedContrasts& contrasts) {
+    return f_of(*test_planned_comparison(table, contrasts));
+}
+
+void expect_test(const FTest& test, double ss, double f, double p) {
+    EXPECT_NEAR(test.effect.ss / ss, 1, 1e-6);
+    EXPECT_NEAR(test.f.value(), f, 1e-6);
+    EXPECT_NEAR(test.p.value(), p, 1e-7);
+}
+
+Study weight_loss(std::vector<Factor> repeated) {
+    return {"comparisons_weightloss",
+            {.between = {between("GROUP", 3)}, .within = std::move(repeated)},
+            {"WL1", "WL2", "WL3"}};
+}
+
+// R: car::linearHypothesis on the cell-means model.
+TEST(PlannedComparison, SeparateAndTogether) {
+    const CellTable table = Study{
+        "comparisons_genotype",
+        {.between = {between("LITTER", 4), between("MOTHER", 4)}},
+        {"WT"}}.table();
+    const FTest mothers = planned(table, {.between = {{{1, 1, 1, 1}}, {{1, -3, 1, 1}}}});
+    expect_test(mothers, 404.5765, 7.458956, 0.008982452);
+    EXPECT_NEAR(mothers.error.mean_square(), 54.24037, 1e-5);
+    expect_test(planned(table, {.between = {{{1, -1, 0, 0}}, {{1, -1, 0, 0}, {1, 0, 0, -1}}}}),
+                390.9505, 3.603871, 0.03533835);
+    expect_test(
+        planned(table, {.between = {Matrix{{2, -1, 0, -1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}}}}),
+        507, 9.347282, 0.003750988);
+}
+
+// R: car::linearHypothesis on the normalised contrast scores.
+TEST(PlannedComparison, OfOccasionsOrOfDependentVariables) {
+    const Matrix groups{{2, -1, -1}};
+    const Matrix first_and_last{{1, 0, -1}};
+    expect_test(planned(weight_loss({within(3)}).table(),
+                        {.between = {groups}, .within = {first_and_last}}),
+                4.899194, 5.076602, 0.03147023);
+    expect_test(planned(weight_loss({}).table(), {.between = {groups}, .measures = first_and_last}),
+                2 * 4.899194, 5.076602, 0.03147023);
+}
+
+TEST(PlannedComparison, RefusesNullAndRedundantContrasts) {
+    const CellTable table = weight_loss({within(3)}).table();
+    const Matrix sound{{1, 0, -1}};
+    for (const Matrix& faulty : {Matrix{{0, 0, 0}}, Matrix{{1, 2, -3}, {0.1, 0.2, -0.3}}}) {
+        EXPECT_EQ(test_planned_comparison(table, {{faulty}, {sound}}).refusal(),
+                  Refusal::near_singular);
+        EXPECT_EQ(test_planned_comparison(table, {{sound}, {faulty}}).refusal(),
+                  Refusal::near_singular);
+    }
+}
+
+TEST(PlannedComparison, StaysBalancedAroundAnEmptyCell) {
+    const CellTable table =
+        pairs_around({.between = {between("A", 2), between("B", 2)}}, {10, 12, 20});
+    // (1/4, 3/4, -1) estimates -8.5 with variance (1/16 + 9/16 + 1) / 2.
+    EXPECT_NEAR(planned(table, {{Matrix{{1, 3, -2, -2}}}}).effect.ss, 72.25 / 0.8125, 1e-10);
+    EXPECT_NEAR(planned(table, {{Matrix{{1, 1, 1, 1}}}}).effect.ss, 6 * 14 * 14, 1e-9);
+
+    const FTest one_left = planned(table, {{Matrix{{0, 0, 1, -1}, {1, -1, 0, 0}}}});
+    EXPECT_EQ(one_left.effect.df, 1);
+    EXPECT_NEAR(one_left.effect.ss, 4, 1e-10);
+    EXPECT_EQ(test_planned_comparison(table, {{Matrix{{0, 0, 0, 0}}}}).refusal(),
+              Refusal::near_singular);
+}
+
+TEST(PlannedComparison, ReachesTheControlGroupOnlyTogether) {
+    const CellTable table =
+        pairs_around({.between = {between("A", 2), between("B", 2)}, .control_group_code = 0},
+                     {10, 12, 20, 22, 26});
+    EXPECT_NEAR(planned(table, {{Matrix{{1, 1, 1, 1, -4}}}}).effect.ss, 160, 1e-10);
+    EXPECT_NEAR(planned(table, {{Matrix{{1, -1}}, Matrix{{1, 1}}}}).effect.ss, 200, 1e-10);
+}
+
+void expect_line(const SumOfSquares& line, double ss, int df) {
+    EXPECT_NEAR(line.ss, ss, 1e-3);
+    EXPECT_EQ(line.df, df);
+}
+
+// R: anova(lm(breaks ~ wool * tension)) has 450.667, 2034.259, 1002.778 and 5745.111.
+TEST(PooledTerms, AgainstEachKindOfError) {
+    const CellTable table = Study{
+        "comparisons_warpbreaks",
+        {.between = {between("WOOL", 2), between("TENSION", 3)}},
+        {"BREAKS"}}.table();
+    const std::vector main_effects{factors("1"), factors("2")};
+    const FTest pooled = f_of(*test_pooled_terms(table, {main_effects}));
+    expect_line(pooled.effect, 450.667 + 2034.259, 3);
+    expect_line(pooled.error, 5745.111, 48);
+    expect_line(
+        f_of(*test_pooled_terms(table, {main_effects, PooledError::total_minus_effect})).error,
+        1002.778 + 5745.111, 50);
+    expect_line(
+        f_of(*test_pooled_terms(
+                 table, {{factors("2")}, PooledError::customized, {factors("1"), factors("12")}}))
+            .error,
+        450.667 + 1002.778, 3);
+}
+
+TEST(PooledTerms, OneMemberIsTheAdjustedEffect) {
+    const FTest test = f_of(*test_pooled_terms(anorexia().table(), {{factors("1")}}));
+    EXPECT_NEAR(test.f.value(), 7.868079, 1e-6);
+}
+
+TEST(PooledTerms, AddUpAcrossWithinFactors) {
+    const CellTable table = obrien().table();
+    const FTest phase = f_of(table, "3");
+    const FTest hour = f_of(table, "4");
+    const FTest pooled = f_of(*test_pooled_terms(table, {{factors("3"), factors("4")}}));
+    expect_line(pooled.effect, phase.effect.ss + hour.effect.ss, 6);
+    expect_line(pooled.error, phase.error.ss + hour.error.ss, 60);
+
+    Study one_group = weight_loss({within(3)});
+    one_group.design.between = {};
+    const CellTable subjects = one_group.table();
+    expect_line(
+        f_of(*test_pooled_terms(subjects, {{factors("1")}, PooledError::total_minus_effect})).error,
+        f_of(subjects, "1").error.ss, 66);
+}
+
+}  // namespace
+}  // namespace zem::anova

@@ -1,0 +1,265 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "modules/anova/stats/analyses/effect_means.hpp"
+#include "modules/anova/stats/analyses/summary.hpp"
+#include "modules/anova/stats/inference/sphericity.hpp"
+#include "sample_tables.hpp"
+
+namespace zem::anova {
+namespace {
+
+using namespace test;
+
+double correlation(const SymmetricMatrix& s, int i, int j) {
+    return s(i, j) / std::sqrt(s(i, i) * s(j, j));
+}
+
+// R: car::Anova, type III.
+TEST(Effects, UnbalancedFactorial) {
+    const CellTable table = moore().table();
+    const FTest category = f_of(table, "1");
+    EXPECT_NEAR(category.f.value(), 0.8588845, 1e-6);
+    EXPECT_NEAR(category.p.value(), 0.4314916, 1e-6);
+    EXPECT_NEAR(category.effect.ss, 36.01871, 1e-5);
+    EXPECT_NEAR(category.error.mean_square(), 20.96831, 1e-5);
+    EXPECT_NEAR(f_of(table, "2").f.value(), 11.42497, 1e-5);
+    EXPECT_NEAR(f_of(table, "12").f.value(), 4.184623, 1e-6);
+    EXPECT_NEAR(f_of(table, "12").p.value(), 0.02257244, 1e-7);
+
+    const MeansTable means = effect_means(table, effect(table, "1")).groups;
+    EXPECT_NEAR(means.rows[0].means.value()[0], 12.24107, 1e-5);
+    EXPECT_NEAR(means.rows[2].means.value()[0], 10.76136, 1e-5);
+    const Moments& first = table.cell(0);
+    EXPECT_NEAR(std::sqrt(first.sscp()(0, 0) / (first.count() - 1)), 3.933979, 1e-6);
+}
+
+// R: car::Anova on a multivariate lm, and cor.
+TEST(Effects, Multivariate) {
+    const CellTable table = pottery().table();
+    const TestMatrices site = tested(table, "1");
+    const MultivariateTests tests = *multivariate_tests(site);
+    EXPECT_NEAR(tests.wilks_lambda, 0.01230091, 1e-8);
+    EXPECT_NEAR(tests.rao.value().f, 13.08854, 1e-5);
+    EXPECT_EQ(tests.rao.value().df2, 50);
+    EXPECT_NEAR(tests.pillai_trace, 1.553936, 1e-6);
+    EXPECT_NEAR(tests.pillai.value().f, 4.298389, 1e-6);
+    EXPECT_EQ(tests.pillai.value().df1, 15);
+    EXPECT_EQ(tests.pillai.value().df2, 60);
+
+    const std::vector<FTest> each = univariate_tests(site);
+    EXPECT_NEAR(each[0].f.value(), 26.66926, 1e-5);
+    EXPECT_NEAR(each[1].f.value(), 89.88272, 1e-5);
+    EXPECT_NEAR(each[4].f.value(), 9.502604, 1e-6);
+    EXPECT_NEAR(correlation(table.within_sscp(), 1, 4), 0.04518948, 1e-8);
+    EXPECT_NEAR(correlation(table.total().sscp(), 0, 2), -0.7983975, 1e-7);
+}
+
+// R: anova(lm), with the laboratories tested against the batches within them.
+TEST(Effects, NestedRandomFactor) {
+    const CellTable table = coop().table();
+    const FTest lab = f_of(table, "1");
+    EXPECT_NEAR(lab.effect.mean_square(), 3.265536, 1e-6);
+    EXPECT_NEAR(lab.error.mean_square(), 0.6004083, 1e-7);
+    EXPECT_NEAR(lab.f.value(), 5.438859, 1e-6);
+    EXPECT_NEAR(lab.p.value(), 0.007657845, 1e-8);
+    const FTest batch = f_of(table, "2");
+    EXPECT_NEAR(batch.error.mean_square(), 0.09670278, 1e-8);
+    EXPECT_NEAR(batch.f.value(), 6.208801, 1e-6);
+    EXPECT_EQ(effect_means(table, effect(table, "2")).groups.rows.size(), 18U);
+}
+
+// R: car::Anova with idata.
+TEST(Effects, RepeatedMeasures) {
+    const CellTable table = obrien().table();
+    for (const auto& [label, f] : {std::pair{"1", 3.940495},
+                                   {"3", 16.13292},
+                                   {"4", 16.68567},
+                                   {"13", 4.850984},
+                                   {"34", 1.179904}}) {
+        EXPECT_NEAR(f_of(table, label).f.value(), f, 1e-5) << label;
+    }
+    EXPECT_NEAR(multivariate_tests(tested(table, "4"))->rao.value().f, 24.3152, 1e-4);
+}
+
+// R: car::Anova with idata; the chi-square and the Huynh-Feldt epsilon by their formulas.
+TEST(Effects, SphericityIsJudgedOnTheContrastsOfTheEffect) {
+    const CellTable table = obrien().table();
+    const TestMatrices hour = tested(table, "4");
+    EXPECT_NEAR(mnv_test_sphericity(hour)->w, 0.06606627, 1e-8);
+    EXPECT_NEAR(mnv_test_sphericity(hour)->chi_square, 22.8689, 1e-4);
+    EXPECT_EQ(mnv_test_sphericity(hour)->df, 9);
+    const Epsilons epsilons = mnv_compute_epsilons(hour).value();
+    EXPECT_NEAR(epsilons.greenhouse_geisser, 0.4602815, 1e-7);
+    EXPECT_NEAR(epsilons.huynh_feldt, 0.8413543, 1e-6);
+    EXPECT_NEAR(adjusted_df_test(f_of(hour), epsilons.greenhouse_geisser).df2, 18.41126, 1e-5);
+
+    const TestMatrices both = tested(table, "34");
+    EXPECT_NEAR(mnv_test_sphericity(both)->chi_square, 38.07123, 1e-5);
+    const Epsilons crossed = mnv_compute_epsilons(both).value();
+    EXPECT_NEAR(crossed.greenhouse_geisser, 0.4495013, 1e-7);
+    EXPECT_EQ(crossed.lower_bound, 1.0 / 8);
+    EXPECT_NEAR(adjusted_df_test(f_of(both), crossed.greenhouse_geisser).df2, 35.9601, 1e-4);
+
+    // 49 * (1 / 49.0) is just below 1.
+    EXPECT_TRUE(adjusted_df_test(f_test({49, 49}, {490, 490}), 1 / 49.0).p);
+}
+
+TEST(Effects, WithinEffectAgainstItsInteractionWithARandomFactor) {
+    Study study = obrien();
+    study.design.between[0].random = true;
+    const FTest phase = f_of(study.table(), "3");
+    EXPECT_NEAR(phase.f.value(), 16.13292 / 4.850984, 1e-5);
+    EXPECT_EQ(phase.effect.df, 2);
+    EXPECT_EQ(phase.error.df, 4);
+}
+
+TEST(Effects, DoublyMultivariateMeasuresVaryFastest) {
+    Study study = obrien();
+    study.design.within = {within(3)};
+    const CellTable table = study.table();
+    const TestMatrices phase = tested(table, "3");
+    EXPECT_FALSE(assumes_sphericity(phase));
+    EXPECT_EQ(multivariate_tests(phase)->rao.value().df1, 10);
+    const MeansTable means = effect_means(table, effect(table, "3")).groups;
+
+    study.dependents = {"PRE2", "POST2", "FUP2"};
+    const CellTable second_hour = study.table();
+    EXPECT_NEAR(averaged_tests(phase)[1].f.value(), f_of(second_hour, "3").f.value(), 1e-10);
+    EXPECT_EQ(averaged_tests(phase)[1].error.df, 20);
+    EXPECT_DOUBLE_EQ(means.rows[2].means.value()[1],
+                     effect_means(second_hour, Effect{factors("3")}).groups.rows[2].means->at(0));
+}
+
+TEST(Effects, MeansCountTheObservationsBehindThem) {
+    const CellTable table = obrien().table();
+    const MeansTable means = effect_means(table, effect(table, "23")).groups;
+    ASSERT_EQ(means.rows.size(), 6U);
+    EXPECT_EQ(means.rows[4].levels, (std::vector{1, 1}));
+    EXPECT_EQ(means.rows[4].observations, 8 * 5);
+}
+
+TEST(Effects, EmptyCellIsLeftOutOfContrastsAndMeans) {
+    const CellTable table =
+        pairs_around({.between = {between("A", 2), between("B", 2)}}, {10, 12, 20});
+    // (10 + 12) / 2 - 20 = -9, with variance (1/4 + 1/4 + 1) / 2.
+    EXPECT_NEAR(f_of(table, "1").effect.ss, 81 / 0.75, 1e-10);
+    EXPECT_EQ(f_of(table, "1").error.df, 3);
+    EXPECT_EQ(effect_means(table, effect(table, "1")).groups.rows[1].means.value()[0], 20);
+    EXPECT_FALSE(effect_means(table, effect(table, "12")).groups.rows[3].means);
+
+    const CellTable half = pairs_around({.between = {between("A", 2), between("B", 2)}}, {10, 12});
+    EXPECT_EQ(mnv_summarize_all_effects(half).refusal(), Refusal::too_many_empty_cells);
+}
+
+TEST(Effects, ControlGroupAddsToTheErrorOnly) {
+    const CellTable table =
+        pairs_around({.between = {between("A", 2), between("B", 2)}, .control_group_code = 0},
+                     {10, 12, 20, 22, 100});
+    EXPECT_NEAR(f_of(table, "1").effect.ss, 200, 1e-10);
+    EXPECT_EQ(f_of(table, "1").error.df, 5);
+    const EffectMeans means = effect_means(table, effect(table, "1"));
+    EXPECT_EQ(means.groups.rows[1].means.value()[0], 21);
+    EXPECT_EQ(means.control_group.rows.at(0).means.value()[0], 100);
+}
+
+TEST(Effects, ErrorThatIsOnlyRoundingGivesNoF) {
+    CellTable parallel(built({.within = {within(3)}, .dependent_count = 3}));
+    for (const double base : {0.1, 0.7, 1.3, 2.9}) {
+        parallel.add(0, std::vector{base, base + 0.3, base + 1.1});
+    }
+    const TestMatrices test = tested(parallel, "1");
+    EXPECT_FALSE(f_of(test).f);
+    EXPECT_FALSE(mnv_compute_epsilons(test));
+    EXPECT_EQ(multivariate_tests(test).refusal(), Refusal::near_singular);
+
+    const CellTable additive = pairs_around(
+        {.between = {between("A", 2), randomised(between("B", 2))}}, {10.1, 10.4, 20.3, 20.6});
+    EXPECT_FALSE(f_of(additive, "1").f);
+}
+
+std::vector<Study> all_studies() {
+    return {anorexia(), coop(),    moore(),
+            obrien(),   pottery(), obrien_post({"PRE1", "PRE2", "PRE3"}, CovariateKind::changing)};
+}
+
+double statistic(const SummaryRow& row) {
+    return row.univariate ? row.univariate->f.value() : row.multivariate.value().rao.value().f;
+}
+
+TEST(Summary, IsUnchangedByShiftingAndRescaling) {
+    for (const Study& study : all_studies()) {
+        const auto plain = *mnv_summarize_all_effects(study.table());
+        for (const auto& [scale, shift] : {std::pair{1.0, 1e9}, {1e-12, 0.0}, {1e12, 0.0}}) {
+            const auto moved = *mnv_summarize_all_effects(study.table(scale, shift));
+            for (std::size_t r = 0; r < plain.size(); ++r) {
+                ASSERT_EQ(moved[r].refusal, plain[r].refusal);
+                if (plain[r].refusal) continue;
+                EXPECT_NEAR(statistic(moved[r]) / statistic(plain[r]), 1, 1e-5)
+                    << study.data << " effect " << effect_label(plain[r].factors) << ' ' << scale;
+            }
+        }
+    }
+}
+
+TEST(Summary, EachRowIsItsSingleTest) {
+    for (const Study& study : all_studies()) {
+        const CellTable table = study.table();
+        for (const SummaryRow& row : *mnv_summarize_all_effects(table)) {
+            const std::string label = effect_label(row.factors);
+            if (study.data == coop().data && label == "12") {
+                EXPECT_EQ(row.refusal, Refusal::not_estimable);
+            } else if (table.design().measures() == 1) {
+                EXPECT_EQ(row.univariate.value().p.value(), f_of(table, label).p);
+            } else {
+                EXPECT_EQ(statistic(row), multivariate_tests(tested(table, label))->rao->f);
+            }
+        }
+    }
+}
+
+TEST(Summary, StopsAtABreak) {
+    const auto two_only = [](int done, int) { return done < 2; };
+    EXPECT_EQ(mnv_summarize_all_effects(obrien().table(), two_only)->size(), 2U);
+}
+
+TEST(DiscriminantFunctions, OfADiagonalProblem) {
+    const auto functions = [](const Matrix& hypothesis) {
+        return *discriminant_functions({.hypothesis = {SymmetricMatrix(hypothesis), 2},
+                                        .error = {SymmetricMatrix(Matrix{{4, 0}, {0, 4}}), 9},
+                                        .transformation = {.measures = 2}});
+    };
+    const auto two = functions({{4, 0}, {0, 16}});
+    ASSERT_EQ(two.size(), 2U);
+    EXPECT_NEAR(two[0].root, 4, 1e-12);
+    EXPECT_NEAR(two[0].percent, 80, 1e-10);
+    EXPECT_NEAR(two[0].raw[1], 1.5, 1e-12);
+    EXPECT_NEAR(two[0].standardized[1], 1, 1e-12);
+    EXPECT_NEAR(two[1].cumulative_percent, 100, 1e-10);
+    EXPECT_EQ(functions({{1, -1}, {-1, 1}}).size(), 1U);
+    EXPECT_TRUE(functions({{0, 0}, {0, 0}}).empty());
+}
+
+// The roots must give back R's Wilks' lambda, and the site means the variation that a root states.
+TEST(DiscriminantFunctions, AccountForTheMultivariateTest) {
+    const CellTable table = pottery().table();
+    const TestMatrices site = tested(table, "1");
+    const auto functions = *discriminant_functions(site);
+    ASSERT_EQ(functions.size(), 2U);  // the third root, 0.0275, is under 0.1 % of the sum
+    const double third =
+        functions[0].root * (100 - functions[1].cumulative_percent) / functions[0].percent;
+    EXPECT_NEAR(1 / ((1 + functions[0].root) * (1 + functions[1].root) * (1 + third)), 0.01230091,
+                1e-8);
+
+    Moments scores(2);
+    for (const MeansRow& row :
+         discriminant_means(table, effect(table, "1"), site, functions).groups.rows) {
+        scores.add(row.means.value(), row.observations);
+    }
+    EXPECT_NEAR(scores.sscp()(0, 0) / 22, functions[0].root, 1e-9);
+    EXPECT_NEAR(scores.sscp()(0, 1), 0, 1e-9);
+}
+
+}  // namespace
+}  // namespace zem::anova
