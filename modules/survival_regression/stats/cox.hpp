@@ -1,0 +1,24 @@
+#pragma once
+
+#include <span>
+
+#include "modules/survival_regression/stats/fit.hpp"
+#include "modules/survival_regression/stats/observation.hpp"
+#include "modules/survival_regression/stats/outcome.hpp"
+
+namespace zem::regression {
+
+/// Cox's proportional-hazard model, h(t | x) = h0(t) exp(x'b), with Breslow's treatment of ties.
+/// Newton-Raphson with step halving from `start`, one value per predictor, for up to one iteration
+/// more than the maximum. It has converged when the relative changes of the log partial likelihood
+/// and of every coefficient are below the criterion; the solution is then reported as one more row.
+///
+/// Fails with `user_break`, `singular`, `likelihood_not_computable` or `iteration_limit`.
+Outcome<Fit> srg_fit_cox(Observations cases, std::span<const double> start,
+                         const RegressionOptions& options,
+                         const IterationCallback& on_iteration = keep_going);
+
+/// The log partial likelihood at b = 0.
+double cox_null_log_likelihood(Observations cases);
+
+}  // namespace zem::regression

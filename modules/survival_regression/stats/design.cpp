@@ -1,0 +1,54 @@
+#include "modules/survival_regression/stats/design.hpp"
+
+#include <algorithm>
+#include <vector>
+
+#include "modules/common/algebra/cholesky.hpp"
+
+namespace zem::regression {
+namespace {
+
+constexpr double EXACT_DEPENDENCE = 1e-11;
+constexpr double NEGLIGIBLE_SHARE = 1e-6;
+
+/// The v with A v = 0 that belongs to zero pivot j: column j as a combination of the others.
+std::vector<double> null_direction(const SymmetricMatrix& a, const Cholesky& factor, int j) {
+    std::vector<double> direction = factor.solve(a.dense().row(j));
+    direction[j] = -1;
+    return direction;
+}
+
+bool has_one_sign(std::span<const double> values) {
+    const auto [lowest, highest] = std::ranges::minmax(values);
+    return std::min(-lowest, highest) <= NEGLIGIBLE_SHARE * (highest - lowest);
+}
+
+}  // namespace
+
+Matrix design_matrix(Observations cases) {
+    const int predictors = count_predictors(cases);
+    Matrix design(static_cast<int>(cases.size()), predictors + 1);
+    for (int i = 0; i < design.rows(); ++i) {
+        std::ranges::copy(cases[i].predictors, design.row(i).begin());
+        design(i, predictors) = 1;
+    }
+    return design;
+}
+
+bool has_infinite_estimate(Observations cases, const Matrix& design) {
+    SymmetricMatrix of_complete(design.columns());
+    for (int i = 0; i < design.rows(); ++i) {
+        if (cases[i].complete) of_complete.add_outer_product(design.row(i));
+    }
+    const auto factor = Cholesky::of(of_complete, EXACT_DEPENDENCE);
+    if (!factor) return false;
+    for (int j = 0; j < design.columns(); ++j) {
+        const bool undetermined = factor->lower()(j, j) == 0;
+        if (undetermined && has_one_sign(design * null_direction(of_complete, *factor, j))) {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace zem::regression

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "modules/common/algebra/matrix.hpp"
+#include "modules/survival_regression/stats/observation.hpp"
+
+namespace zem::regression {
+
+/// In the models with a constant, a pivot up to this share of its diagonal element is zero.
+inline constexpr double DESIGN_TOLERANCE = 1e-5;
+
+/// One row per case: its predictors, then 1 for the constant.
+Matrix design_matrix(Observations cases);
+
+/// Whether the coefficients can move so that no complete case is predicted differently while
+/// censored cases are only predicted to live longer, as when a group has no deaths. The likelihood
+/// then rises for ever, though slowly enough to pass a convergence test (Silvapulle and Burridge
+/// 1986). Such directions are tried one at a time, not in combination. Needs a design of full rank.
+bool has_infinite_estimate(Observations cases, const Matrix& design);
+
+}  // namespace zem::regression

@@ -1,0 +1,84 @@
+#include "modules/survival_regression/stats/exponential.hpp"
+
+#include <cmath>
+#include <vector>
+
+#include "modules/common/algebra/cholesky.hpp"
+#include "modules/survival_regression/stats/design.hpp"
+#include "modules/survival_regression/stats/newton.hpp"
+
+namespace zem::regression {
+namespace {
+
+double total_time(Observations cases) {
+    double total = 0;
+    for (const Observation& observation : cases) {
+        total += observation.time;
+    }
+    return total;
+}
+
+/// The null model's constant, ln(T / D).
+double log_time_per_death(Observations cases) {
+    return std::log(total_time(cases) / count_complete(cases));
+}
+
+/// With eta = x'b and the cumulative hazard H = t exp(-eta): L = -sum (d eta + H),
+/// score = sum x (H - d), information = sum x x' H.
+Likelihood srg_exponential_likelihood(Observations cases, const Matrix& design,
+                                      std::span<const double> beta) {
+    Likelihood likelihood(design.columns());
+    for (int i = 0; i < design.rows(); ++i) {
+        const auto x = design.row(i);
+        const double eta = dot(x, beta);
+        const double hazard = cases[i].time * std::exp(-eta);
+        const double deaths = cases[i].complete ? 1 : 0;
+        likelihood.value -= deaths * eta + hazard;
+        add_scaled(likelihood.score, x, hazard - deaths);
+        likelihood.information.add_outer_product(x, hazard);
+    }
+    return likelihood;
+}
+
+}  // namespace
+
+Outcome<Fit> srg_fit_exponential(Observations cases, const RegressionOptions& options,
+                                 const IterationCallback& on_iteration) {
+    if (count_complete(cases) <= count_predictors(cases)) {
+        return Failure{RegressionStatus::fewer_uncensored_than_predictors};
+    }
+    if (total_time(cases) <= 0) return Failure{RegressionStatus::constant_time};
+
+    const double criterion = options.convergence_criterion;
+    const Matrix design = design_matrix(cases);
+    std::vector<double> beta(design.columns());
+    beta.back() = log_time_per_death(cases);
+    const auto null_information = srg_exponential_likelihood(cases, design, beta).information;
+
+    double previous = 0;
+    for (int count = 1; count <= options.max_iterations; ++count) {
+        const Likelihood current = srg_exponential_likelihood(cases, design, beta);
+        if (!std::isfinite(current.value)) return Failure{RegressionStatus::singular};
+        if (!on_iteration({count, current.value, beta})) {
+            return Failure{RegressionStatus::user_break};
+        }
+        const auto factor = Cholesky::of_full_rank(current.information, DESIGN_TOLERANCE);
+        if (!factor) return Failure{RegressionStatus::singular};
+        const std::vector<double> step = factor->solve(current.score);
+
+        if (likelihood_has_settled(previous, current.value, previous, criterion) &&
+            step_has_settled(step, beta, null_information, criterion)) {
+            if (has_infinite_estimate(cases, design)) return Failure{RegressionStatus::singular};
+            return Fit{beta, factor->inverse(), current.value};
+        }
+        add_scaled(beta, step, 1);
+        previous = current.value;
+    }
+    return Failure{RegressionStatus::exponential_iteration_limit};
+}
+
+double exponential_null_log_likelihood(Observations cases) {
+    return -count_complete(cases) * (log_time_per_death(cases) + 1);
+}
+
+}  // namespace zem::regression
