@@ -21,7 +21,8 @@ constexpr double NEGLIGIBLE_PIVOT = 1e-10;
 /// Updating about the running mean (West 1979) keeps the digits of predictors far from zero.
 class RiskSet {
 public:
-    explicit RiskSet(int predictors) : mean_(predictors), deviation_(predictors), sscp_(predictors) {}
+    explicit RiskSet(int predictors)
+        : mean_(predictors), deviation_(predictors), sscp_(predictors) {}
 
     void add(std::span<const double> x, double weight) {
         const double before = total_;
@@ -118,13 +119,9 @@ std::optional<Move> srg_halve_step(Observations cases, const std::vector<double>
     return std::nullopt;
 }
 
-}  // namespace
-
-Outcome<Fit> srg_fit_cox(Observations cases, std::span<const double> start,
-                         const RegressionOptions& options, const IterationCallback& on_iteration) {
-    assert(std::ssize(start) == count_predictors(cases));
+Outcome<Fit> iterate(Observations sorted, std::span<const double> start,
+                     const RegressionOptions& options, const IterationCallback& on_iteration) {
     const double criterion = options.convergence_criterion;
-    const std::vector<Observation> sorted = latest_first(cases);
     const SymmetricMatrix null_information = null_likelihood(sorted).information;
 
     std::vector<double> beta(start.begin(), start.end());
@@ -151,6 +148,25 @@ Outcome<Fit> srg_fit_cox(Observations cases, std::span<const double> start,
         }
     }
     return Failure{RegressionStatus::iteration_limit, beta};
+}
+
+}  // namespace
+
+Outcome<Fit> srg_fit_cox(Observations cases, std::span<const double> start,
+                         const RegressionOptions& options, const IterationCallback& on_iteration) {
+    assert(std::ssize(start) == count_predictors(cases));
+    const std::vector<Observation> sorted = latest_first(cases);
+    Outcome<Fit> outcome = iterate(sorted, start, options, on_iteration);
+
+    // A coefficient that grows by the same step for ever meets a loose relative criterion, so such
+    // a solution stands only if the usual criterion can be met from it as well.
+    const RegressionOptions usual;
+    const auto* fit = std::get_if<Fit>(&outcome);
+    if (fit && options.convergence_criterion > usual.convergence_criterion) {
+        Outcome<Fit> refined = iterate(sorted, fit->parameters, usual, keep_going);
+        if (std::holds_alternative<Failure>(refined)) return refined;
+    }
+    return outcome;
 }
 
 double cox_null_log_likelihood(Observations cases) {

@@ -113,7 +113,8 @@ Theta em_step(Observations cases, const Matrix& design, const Cholesky& products
 }
 
 bool agree_within(const Theta& a, const Theta& b, double criterion) {
-    return std::ranges::equal(a, b, [=](double x, double y) { return std::abs(x - y) <= criterion; });
+    return std::ranges::equal(a, b,
+                              [=](double x, double y) { return std::abs(x - y) <= criterion; });
 }
 
 double least_sigma(Observations cases) {

@@ -67,7 +67,8 @@ void srg_substitute_means(std::span<const RawCase> cases, Sample& sample) {
     for (const RawCase& raw : cases) {
         Observation observation{value_or_mean(raw.time, sample.time), raw.complete, {}};
         for (std::size_t j = 0; j < raw.predictors.size(); ++j) {
-            observation.predictors.push_back(value_or_mean(raw.predictors[j], sample.predictors[j]));
+            observation.predictors.push_back(
+                value_or_mean(raw.predictors[j], sample.predictors[j]));
         }
         sample.cases.push_back(std::move(observation));
     }
@@ -129,7 +130,8 @@ Outcome<Sample> SampleBuilder::finish() const {
     }
     if (const auto fault = find_fault(cases_, time, predictors)) return Failure{*fault};
 
-    Sample sample{.time = time.summary(std::ssize(cases_)), .had_invalid_times = had_invalid_times_};
+    Sample sample{.time = time.summary(std::ssize(cases_)),
+                  .had_invalid_times = had_invalid_times_};
     for (const Tally& predictor : predictors) {
         sample.predictors.push_back(predictor.summary(std::ssize(cases_)));
     }

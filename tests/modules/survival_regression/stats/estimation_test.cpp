@@ -1,0 +1,196 @@
+#include <gmock/gmock.h>
+
+#include <cmath>
+
+#include "fixtures.hpp"
+#include "modules/survival_regression/stats/cox.hpp"
+#include "modules/survival_regression/stats/exponential.hpp"
+#include "modules/survival_regression/stats/inference.hpp"
+#include "modules/survival_regression/stats/normal.hpp"
+#include "modules/survival_regression/stats/normal_hazard.hpp"
+
+namespace zem::regression {
+namespace {
+
+using enum RegressionStatus;
+using testing::AnyOf;
+using testing::DoubleNear;
+using testing::ElementsAre;
+
+const Cases TRIAL{{3, true, {1, 4}},  {5, true, {1, 2}},  {6, false, {0, 7}}, {8, true, {0, 5}},
+                  {9, true, {1, 9}},  {9, true, {0, 1}},  {12, true, {1, 3}}, {14, false, {1, 6}},
+                  {17, true, {0, 8}}, {21, true, {0, 2}}, {25, true, {1, 5}}, {30, true, {0, 4}}};
+
+template <class Change>
+Cases changed(Cases cases, Change change) {
+    for (Observation& observation : cases) {
+        change(observation);
+    }
+    return cases;
+}
+
+Outcome<RegressionResult> estimate(RegressionModel model, const Cases& cases,
+                                   RegressionOptions options = {}) {
+    return srg_estimate({.model = model, .options = options}, reading(model, cases));
+}
+
+TEST(Estimation, CollinearPredictorsAreSingularInAnyUnits) {
+    for (const auto model : ALL_MODELS) {
+        for (const double unit : {1e-9, 1.0, 1e9}) {
+            SCOPED_TRACE(testing::Message() << static_cast<int>(model) << ' ' << unit);
+            Cases cases = changed(TRIAL, [&](Observation& o) { o.predictors[1] *= unit; });
+            EXPECT_EQ(status_of(estimate(model, cases)), std::nullopt);
+
+            cases = changed(cases, [&](Observation& o) {
+                const double sum = 0.3 * unit * o.predictors[0] + 0.7 * o.predictors[1];
+                o.predictors.push_back(static_cast<float>(sum));
+            });
+            EXPECT_EQ(status_of(estimate(model, cases)), singular);
+        }
+    }
+}
+
+TEST(Estimation, NoDeathsGiveNoFigures) {
+    const Cases cases = changed(TRIAL, [](Observation& o) { o.complete = false; });
+    for (const auto model : ALL_MODELS) {
+        EXPECT_EQ(status_of(estimate(model, cases)), too_few_uncensored);
+    }
+    EXPECT_EQ(status_of(srg_fit_cox(cases, std::vector{0.0, 0.0}, {})), singular);
+    EXPECT_EQ(status_of(srg_fit_exponential(cases, {})), fewer_uncensored_than_predictors);
+    EXPECT_EQ(status_of(srg_fit_normal_em(cases, {}, {})), fewer_uncensored_than_parameters);
+}
+
+TEST(Estimation, AGroupWithoutDeathsNeverConvergesHoweverOftenResumed) {
+    for (const auto model : ALL_MODELS) {
+        for (const double survivors : {0, 1}) {
+            for (const double criterion : {0.0001, 0.01, 0.5}) {
+                SCOPED_TRACE(testing::Message()
+                             << static_cast<int>(model) << ' ' << survivors << ' ' << criterion);
+                const Cases cases = changed(
+                    TRIAL, [&](Observation& o) { o.complete = o.predictors[0] != survivors; });
+                EstimationHooks hooks = reading(model, cases);
+                hooks.should_resume = [left = 100]() mutable { return left-- > 0; };
+                EXPECT_THAT(status_of(srg_estimate({model, {criterion, 100}}, hooks)),
+                            AnyOf(singular, iteration_limit, exponential_iteration_limit));
+            }
+        }
+    }
+}
+
+TEST(Estimation, APredictorThatOrdersTheDeathsGivesNoCoxFigures) {
+    const Cases cases = changed(TRIAL, [](Observation& o) { o.predictors = {o.time}; });
+    EXPECT_EQ(status_of(estimate(RegressionModel::cox, cases)), likelihood_not_computable);
+    EXPECT_EQ(status_of(estimate(RegressionModel::normal, cases)), singular);
+}
+
+TEST(Estimation, ACoefficientOfZeroConverges) {
+    Cases cases;
+    for (const double x : {0.1, 0.7, 1.9}) {
+        for (const double time : {1.3, 2.0, 4.1, 7.7}) {
+            cases.push_back({time, true, {x}});
+        }
+    }
+    for (const auto model : ALL_MODELS) {
+        EXPECT_NEAR(std::get<RegressionResult>(estimate(model, cases)).fit.parameters[0], 0, 1e-12);
+    }
+    EXPECT_NEAR(std::get<Fit>(srg_fit_exponential(cases, {})).parameters[1], std::log(3.775),
+                1e-12);
+}
+
+TEST(Estimation, EveryModelCanBeBrokenOff) {
+    for (const auto model : ALL_MODELS) {
+        EstimationHooks hooks = reading(model, TRIAL);
+        hooks.on_iteration = [](const Iteration& row) { return row.number < 2; };
+        EXPECT_EQ(status_of(srg_estimate({.model = model}, hooks)), user_break);
+    }
+}
+
+TEST(Estimation, OnlyTheExponentialFitStopsAtTheMaximumAndCannotResume) {
+    for (const auto model : ALL_MODELS) {
+        int last = 0;
+        bool asked = false;
+        EstimationHooks hooks = reading(model, TRIAL);
+        hooks.on_iteration = [&](const Iteration& row) { return (last = row.number) > 0; };
+        hooks.should_resume = [&] { return std::exchange(asked, true); };
+        const auto status = status_of(srg_estimate({model, {0.00001, 1}}, hooks));
+
+        const bool exponential = model == RegressionModel::exponential;
+        EXPECT_EQ(status, exponential ? exponential_iteration_limit : iteration_limit);
+        EXPECT_EQ(last, exponential ? 1 : 2);
+        EXPECT_EQ(asked, !exponential);
+    }
+}
+
+TEST(Estimation, StrataComeBeforeThePooledPassAndAFailingOneEndsIt) {
+    std::vector<std::optional<int>> passes;
+    const auto read = [&](std::optional<int> code) -> Outcome<Sample> {
+        passes.push_back(code);
+        if (code == 9) return Failure{too_few_cases};
+        return reading(RegressionModel::cox, TRIAL).read_sample(code);
+    };
+    const auto result = srg_estimate({.strata = {4, -1, 2}}, {.read_sample = read});
+    EXPECT_THAT(passes, ElementsAre(4, -1, 2, std::nullopt));
+    EXPECT_EQ(compare_strata(std::get<RegressionResult>(result)).value().test.df, 4);
+
+    passes.clear();
+    EXPECT_EQ(status_of(srg_estimate({.strata = {9, 2}}, {.read_sample = read})), too_few_cases);
+    EXPECT_THAT(passes, ElementsAre(9));
+}
+
+TEST(Cox, StartValuesOutOfRangeAreRefusedBeforeTheFirstIteration) {
+    const auto never = [](const Iteration&) { return false; };
+    EXPECT_EQ(status_of(srg_fit_cox(TRIAL, std::vector{0.0, 8.4}, {}, never)),
+              likelihood_not_computable);
+}
+
+TEST(Cox, CasesCensoredAtADeathAreAtRiskWhateverTheirOrder) {
+    const Cases cases{{2, false, {0}}, {2, true, {1}}, {2, true, {0}},
+                      {2, false, {1}}, {1, true, {0}}, {3, true, {1}}};
+    EXPECT_NEAR(cox_null_log_likelihood(cases), -std::log(6 * 5 * 5 * 1), 1e-12);
+}
+
+TEST(Normal, WithoutCensoringItIsLeastSquaresAtOnce) {
+    const Cases cases{{1, true, {0}}, {3, true, {0}}, {5, true, {1}}, {7, true, {1}}};
+    const auto never = [](const Iteration&) { return false; };
+    const Fit fit = std::get<Fit>(srg_fit_normal_em(cases, {}, {}, never));
+    EXPECT_THAT(fit.parameters,
+                ElementsAre(DoubleNear(4, 1e-12), DoubleNear(2, 1e-12), DoubleNear(1, 1e-12)));
+    EXPECT_NEAR(fit.covariance(2, 2), 1.0 / 8, 1e-12);
+    EXPECT_NEAR(srg_fit_normal_null(cases, {}).value().sigma, std::sqrt(5), 1e-12);
+
+    Cases three_deaths = cases;
+    three_deaths[0].complete = false;
+    EXPECT_EQ(status_of(srg_fit_normal_em(three_deaths, {}, {})), std::nullopt);
+    three_deaths[3].complete = false;
+    EXPECT_EQ(status_of(srg_fit_normal_em(three_deaths, {}, {})), fewer_uncensored_than_parameters);
+}
+
+// Expected values from the complementary error function, and at 40 from the asymptotic series.
+TEST(Normal, HazardAndLogTailHoldFarFromTheFit) {
+    const double table[][3] = {{-40, 0, 0},
+                               {-2, 0.0552478627, -0.0230129093},
+                               {0, 0.7978845608, -0.6931471806},
+                               {3.9, 4.1303653209, -9.9423043917},
+                               {4, 4.2256071445, -10.3601014865},
+                               {12, 12.0822141753, -75.4106730016},
+                               {40, 40.0249688472, -804.6084420138}};
+    for (const auto& [z, hazard, log_tail] : table) {
+        EXPECT_NEAR(srg_inverse_mills_ratio(z), hazard, 1e-7) << z;
+        EXPECT_NEAR(log_normal_upper_tail(z), log_tail, 1e-7) << z;
+    }
+}
+
+TEST(Inference, FiguresThatCannotBeComputedAreEmpty) {
+    RegressionResult result{.fit = {{85, 1}, SymmetricMatrix(2), -10}, .null_log_likelihood = -10};
+    result.fit.covariance(0, 0) = 25;
+    const auto rows = parameter_estimates(result.fit);
+    EXPECT_EQ(rows[0].t_value, 17);
+    EXPECT_FALSE(rows[0].exponent);
+    EXPECT_FALSE(rows[1].standard_error);
+    EXPECT_FALSE(rows[1].t_value);
+    EXPECT_FALSE(test_against_null_model(result));
+}
+
+}  // namespace
+
+}  // namespace zem::regression

@@ -1,0 +1,188 @@
+// Expected figures are those of R 4.2.2: survival::coxph with Breslow ties, and survival::survreg.
+// The normal log-likelihoods leave out the 2 pi and Jacobian terms, and
+// SE(sigma) = sigma * SE(log sigma).
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "fixtures.hpp"
+#include "framework/data/math/calendar.hpp"
+#include "modules/survival_regression/stats/inference.hpp"
+#include "tests/support/csv_table.hpp"
+
+namespace zem::regression {
+namespace {
+
+using test::CsvTable;
+using Names = std::vector<std::string>;
+
+struct Figure {
+    double value;
+    double tolerance;
+};
+
+struct ExpectedParameter {
+    Figure beta;
+    Figure standard_error;
+};
+
+void expect_figure(double actual, Figure expected) {
+    EXPECT_NEAR(actual, expected.value, expected.tolerance);
+}
+
+void expect_likelihoods(const RegressionResult& result, double fitted, double null, double chi) {
+    EXPECT_NEAR(result.fit.log_likelihood, fitted, 0.005);
+    EXPECT_NEAR(result.null_log_likelihood, null, 0.005);
+    EXPECT_NEAR(test_against_null_model(result).value().chi_square, chi, 0.01);
+}
+
+void expect_parameters(const Fit& fit, const std::vector<ExpectedParameter>& expected) {
+    const auto rows = parameter_estimates(fit);
+    ASSERT_EQ(rows.size(), expected.size());
+    for (std::size_t k = 0; k < rows.size(); ++k) {
+        SCOPED_TRACE(k);
+        expect_figure(rows[k].beta, expected[k].beta);
+        expect_figure(rows[k].standard_error.value(), expected[k].standard_error);
+    }
+}
+
+RawCase case_at(const CsvTable& table, std::size_t row, std::optional<double> time, bool complete,
+                const Names& predictors) {
+    RawCase raw{time, complete, {}};
+    for (const std::string& name : predictors) {
+        raw.predictors.push_back(table.at(row, name));
+    }
+    return raw;
+}
+
+RegressionResult fit_lung(const EstimationPlan& plan, const Names& predictors,
+                          MissingData missing_data = MissingData::casewise_deletion) {
+    const CsvTable lung("survival_regression/lung");
+    const auto read = [&](std::optional<int> sex) {
+        std::vector<RawCase> cases;
+        for (std::size_t i = 0; i < lung.rows(); ++i) {
+            if (sex && lung.at(i, "SEX") != *sex) continue;
+            const bool died = lung.at(i, "STATUS") == 2;
+            cases.push_back(case_at(lung, i, lung.at(i, "TIME"), died, predictors));
+        }
+        return sample_of(plan.model, cases, missing_data);
+    };
+    return std::get<RegressionResult>(srg_estimate(plan, {.read_sample = read}));
+}
+
+Outcome<Sample> read_cgd(std::optional<int>) {
+    const CsvTable cgd("survival_regression/cgd");
+    std::vector<RawCase> cases;
+    for (std::size_t i = 0; i < cgd.rows(); ++i) {
+        const auto part = [&](const std::string& name) {
+            return static_cast<int>(*cgd.at(i, name));
+        };
+        const auto day = [&](const std::string& end) {
+            return *dat_julian_day(part(end + "MONTH"), part(end + "DAY"),
+                                   1900 + part(end + "YEAR"));
+        };
+        cases.push_back(case_at(cgd, i, day("E") - day("B"), part("INFECTED") == 1,
+                                {"TREAT", "AGE", "INHERIT"}));
+    }
+    return sample_of(RegressionModel::exponential, cases);
+}
+
+Outcome<Sample> read_motors(std::optional<int>) {
+    const CsvTable motors("survival_regression/motors");
+    std::vector<RawCase> cases;
+    for (std::size_t i = 0; i < motors.rows(); ++i) {
+        const bool failed = motors.at(i, "FAILED") == 1;
+        cases.push_back(case_at(motors, i, motors.at(i, "TIME"), failed, {"INVTEMP"}));
+    }
+    return sample_of(RegressionModel::lognormal, cases);
+}
+
+TEST(Reference, CoxWithMeansSubstituted) {
+    const auto result =
+        fit_lung({}, {"AGE", "SEX", "ECOG", "WTLOSS"}, MissingData::mean_substitution);
+    expect_likelihoods(result, -733.9988, -750.122, 32.2465);
+    expect_parameters(result.fit, {{{0.01085148, 5e-5}, {0.009150293, 5e-5}},
+                                   {{-0.5743096, 0.0007}, {0.1679043, 0.0003}},
+                                   {{0.509936, 0.0005}, {0.1193534, 0.0002}},
+                                   {{-0.008008552, 5e-5}, {0.006393195, 5e-5}}});
+    const auto rows = parameter_estimates(result.fit);
+    EXPECT_NEAR(rows[2].exponent.value(), 1.665185, 0.0005);
+    EXPECT_NEAR(rows[1].t_value.value(), -3.420458, 0.002);
+    EXPECT_NEAR(result.sample.predictors[3].mean, 9.831776, 0.005);
+    EXPECT_NEAR(result.sample.predictors[3].standard_deviation, 12.72826, 0.005);
+    EXPECT_FALSE(compare_strata(result));
+}
+
+TEST(Reference, CoxByStrata) {
+    const auto result = fit_lung({.strata = {1, 2}}, {"AGE", "ECOG", "KARNO"});
+    expect_likelihoods(result, -718.3148, -728.5402, 20.45084);
+    expect_parameters(result.fit, {{{0.009088585, 5e-5}, {0.00939477, 5e-5}},
+                                   {{0.3439289, 0.0006}, {0.1383468, 0.0003}},
+                                   {{-0.009305694, 5e-5}, {0.006590701, 5e-5}}});
+    EXPECT_NEAR(compare_strata(result).value().by_groups, -612.8416, 0.01);
+    EXPECT_EQ(compare_strata(result).value().test.df, 3);
+    EXPECT_EQ(result.sample.valid(), 224);
+}
+
+TEST(Reference, ExponentialFromDates) {
+    const auto result = std::get<RegressionResult>(
+        srg_estimate({.model = RegressionModel::exponential}, {.read_sample = read_cgd}));
+    expect_likelihoods(result, -325.682, -332.3275, 13.29087);
+    expect_parameters(result.fit, {{{1.01319, 0.001}, {0.3261637, 0.0007}},
+                                   {{0.03072755, 7e-5}, {0.01784004, 5e-5}},
+                                   {{-0.2543787, 0.001}, {0.3331852, 0.0007}},
+                                   {{6.026209, 0.002}, {0.4866204, 0.001}}});
+    EXPECT_NEAR(test_against_null_model(result).value().p, 0.004047995, 2e-5);
+    EXPECT_NEAR(result.sample.time.mean, 241.0625, 0.005);
+    EXPECT_NEAR(result.fit.covariance(2, 3), -0.1295466, 0.0002);
+}
+
+TEST(Reference, Lognormal) {
+    const auto result = std::get<RegressionResult>(
+        srg_estimate({.model = RegressionModel::lognormal}, {.read_sample = read_motors}));
+    expect_likelihoods(result, -11.52289, -30.85054, 38.6553);
+    expect_parameters(result.fit, {{{9.92905, 0.004}, {1.005686, 0.002}},
+                                   {{-13.86423, 0.009}, {2.180554, 0.004}},
+                                   {{0.5968095, 0.0005}, {0.1090214, 0.0002}}});
+}
+
+TEST(Reference, NormalByStrata) {
+    const auto result =
+        fit_lung({.model = RegressionModel::normal, .strata = {1, 2}}, {"AGE", "ECOG"});
+    expect_likelihoods(result, -1018.684, -1028.045, 18.72186);
+    expect_parameters(result.fit, {{{-2.70351, 0.008}, {1.913213, 0.005}},
+                                   {{-91.98726, 0.1}, {23.80051, 0.05}},
+                                   {{624.5458, 0.5}, {120.6627, 0.2}},
+                                   {{237.3147, 0.05}, {13.19959, 0.03}}});
+    const StrataComparison comparison = compare_strata(result).value();
+    EXPECT_NEAR(comparison.by_groups, -1012.087, 0.01);
+    EXPECT_NEAR(comparison.test.chi_square, 13.19314, 0.01);
+    EXPECT_NEAR(comparison.test.p, 0.01036963, 0.0001);
+}
+
+TEST(Reference, ResumedFitsReachTheSameFigures) {
+    EstimationPlan plan{.model = RegressionModel::lognormal, .options = {.max_iterations = 3}};
+    EstimationHooks hooks{.read_sample = read_motors};
+    EXPECT_EQ(status_of(srg_estimate(plan, hooks)), RegressionStatus::iteration_limit);
+
+    double slope = 0;
+    int resumptions = 0;
+    hooks.should_resume = [&] { return ++resumptions < 100; };
+    hooks.on_iteration = [&](const Iteration& row) {
+        slope = row.coefficients[0];
+        return true;
+    };
+    EXPECT_EQ(status_of(srg_estimate(plan, hooks)), RegressionStatus::null_model_iteration_limit);
+    EXPECT_NEAR(slope, 9.92905, 0.004);
+}
+
+TEST(Reference, CoxHalvesItsWayBackFromPoorStartValues) {
+    const auto result = fit_lung({.start_values = {0, 2, -1.5, 0}},
+                                 {"AGE", "SEX", "ECOG", "WTLOSS"}, MissingData::mean_substitution);
+    expect_likelihoods(result, -733.9988, -750.122, 32.2465);
+}
+
+}  // namespace
+
+}  // namespace zem::regression
