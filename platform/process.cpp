@@ -1,0 +1,120 @@
+#include "platform/process.hpp"
+
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <cstdlib>
+#include <filesystem>
+#include <sstream>
+#include <vector>
+
+#include "platform/code_page.hpp"
+#include "platform/files.hpp"
+#include "platform/posix/native_path.hpp"
+#include "platform/posix/signals.hpp"
+
+namespace zem::platform {
+namespace {
+
+using End = ChildResult::End;
+
+/// Each is empty or ends in "/".
+std::vector<std::string> search_folders() {
+    std::vector<std::string> folders{""};
+    std::istringstream path(environment_value("PATH").value_or(""));
+    for (std::string entry; std::getline(path, entry, ':');) {
+        if (!entry.empty()) folders.push_back(entry + '/');
+    }
+    std::error_code error;
+    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (!error) folders.push_back(program.parent_path().string() + '/');
+    return folders;
+}
+
+std::vector<std::string> environment_with(std::span<const std::string> additions) {
+    std::vector<std::string> entries(additions.begin(), additions.end());
+    for (char** inherited = environ; *inherited != nullptr; ++inherited) {
+        const std::string_view entry = *inherited;
+        const std::string_view name = entry.substr(0, entry.find('=') + 1);
+        const auto replaces = [&](const std::string& added) { return added.starts_with(name); };
+        if (std::ranges::none_of(additions, replaces)) entries.emplace_back(entry);
+    }
+    return entries;
+}
+
+std::vector<char*> pointers_to(std::vector<std::string>& texts) {
+    std::vector<char*> pointers;
+    for (std::string& text : texts)
+        pointers.push_back(text.data());
+    pointers.push_back(nullptr);
+    return pointers;
+}
+
+End start_failure(int error) {
+    switch (error) {
+        case ENOENT:
+        case ENOTDIR:
+            return End::not_found;
+        case ENOMEM:
+        case EAGAIN:
+            return End::no_memory;
+        case E2BIG:
+            return End::environment_too_big;
+        default:
+            return End::not_executable;
+    }
+}
+
+ChildResult wait_for(pid_t child) {
+    int status = 0;
+    while (waitpid(child, &status, 0) < 0) {
+        if (errno != EINTR) return {End::killed};
+        if (EndSignals::received()) kill(child, SIGTERM);
+    }
+    if (!WIFEXITED(status)) return {End::killed};
+    return {End::exited, WEXITSTATUS(status)};
+}
+
+}  // namespace
+
+std::optional<std::string> find_program(std::string_view name) {
+    for (const std::string& folder : search_folders()) {
+        const std::string candidate = folder + std::string(name);
+        if (file_exists(candidate)) return native_path(candidate);
+    }
+    return std::nullopt;
+}
+
+ChildResult run_program(const std::string& path, std::span<const std::string> arguments,
+                        std::span<const std::string> environment) {
+    std::vector<std::string> words{path};
+    words.insert(words.end(), arguments.begin(), arguments.end());
+    std::vector<std::string> entries = environment_with(environment);
+
+    // A handler that does nothing, because the child would inherit an ignored signal.
+    const SignalHandlers break_keys({SIGINT, SIGQUIT}, [](int) {});
+    pid_t child = 0;
+    const int error = posix_spawn(&child, path.c_str(), nullptr, nullptr, pointers_to(words).data(),
+                                  pointers_to(entries).data());
+    if (error != 0) return {start_failure(error)};
+    return wait_for(child);
+}
+
+ChildResult run_command(std::string_view command) {
+    const std::string interpreter = environment_value("COMSPEC").value_or("");
+    const std::array<std::string, 2> arguments{"-c", to_utf8(command)};
+    if (interpreter.empty()) return run_program("/bin/sh", arguments);
+    return run_program(find_program(interpreter).value_or(interpreter), arguments);
+}
+
+std::optional<std::string> environment_value(const char* name) {
+    const char* const value = std::getenv(name);
+    if (value == nullptr) return std::nullopt;
+    return value;
+}
+
+}  // namespace zem::platform
