@@ -1,0 +1,52 @@
+#pragma once
+
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "modules/survival/life_table/stats/observation.hpp"
+
+namespace zem::survival {
+
+/// Survival after one complete observation.
+struct ProductLimitStep {
+    double time;
+    double survival;
+    double standard_error;  ///< Greenwood's
+};
+
+/// The times at which the curve falls to 0.75, 0.5 and 0.25; empty where it does not.
+struct SurvivalPercentiles {
+    std::optional<double> at_75;
+    std::optional<double> at_50;
+    std::optional<double> at_25;
+};
+
+struct ProductLimitRow {
+    Observation observation;
+    std::optional<ProductLimitStep> step;  ///< empty for a censored observation
+};
+
+struct ProductLimit {
+    std::vector<ProductLimitRow> rows;    ///< every observation, by time
+    std::vector<ProductLimitStep> steps;  ///< the complete ones alone: the curve
+    SurvivalPercentiles percentiles;
+};
+
+/// The Kaplan-Meier estimate of observations in any order. Tied deaths take one step each, and a
+/// time censored at a death is still at risk at it. The percentiles are interpolated between
+/// consecutive deaths and need at least four of them.
+ProductLimit sur_compute_product_limit(std::span<const Observation> observations);
+
+enum class CurveScale { linear, log_time, log_time_and_survival };
+
+struct CurvePoint {
+    double x;
+    double y;
+};
+
+/// Survival over time, with natural logarithms as asked. Points that have none are left out.
+std::vector<CurvePoint> product_limit_curve(std::span<const ProductLimitStep> steps,
+                                            CurveScale scale);
+
+}  // namespace zem::survival
