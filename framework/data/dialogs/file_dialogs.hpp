@@ -6,6 +6,9 @@
 
 namespace zem {
 
+/// `dat_complete_file_name`, which says so when the name is invalid.
+std::optional<std::string> dat_check_file_name(std::string_view name);
+
 struct NewFileRequest {
     std::string_view prompt;
     std::string default_name;

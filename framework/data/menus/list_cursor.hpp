@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <span>
 #include <string>
 
@@ -29,8 +28,27 @@ struct ListCursor {
 /// Moves the cursor. False when the key is no cursor key or would leave the list.
 bool dat_run_list_keys(Key key, ListCursor& cursor);
 
-/// Shows items of one width, row by row in as many columns as fit, and moves `current` through them
-/// until a key comes that is no cursor key. Returns that key.
+/// Items of one width, row by row in as many columns as fit the area. The items must outlive it.
+class PickColumns {
+public:
+    PickColumns(Rect area, std::span<const std::string> items, int item_width);
+
+    int current() const;
+    void move_to(int index);
+
+    /// False for a key that is no cursor key.
+    bool take_key(Key key);
+
+    void draw(bool highlighted = true) const;
+
+private:
+    Rect area_;
+    std::span<const std::string> items_;
+    int item_width_;
+    ListCursor cursor_;
+};
+
+/// Shows such a list and moves `current` through it until another key comes. Returns that key.
 Key dat_show_pick_columns(Rect area, std::span<const std::string> items, int item_width,
                           int& current);
 

@@ -57,6 +57,9 @@ struct MenuScreen {
 
     /// Offered every key first, letters lowered; true when it has dealt with it.
     std::function<bool(Key)> intercept;
+
+    /// False hides the highlight while `intercept` serves another part of the screen.
+    std::function<bool()> has_focus;
 };
 
 /// The key loop of every menu. A hot key, Space or Enter runs an item; the cursor keys move the

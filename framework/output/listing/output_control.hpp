@@ -38,6 +38,11 @@ OutputControl& out_control();
 
 bool out_output_on();
 
+/// Output can be on before its device has been opened.
+inline bool out_device_is_open() {
+    return out_control().disk_listing.has_value() || out_control().printer_open;
+}
+
 /// Output is on and the report style is above BRIEF: summaries and specification blocks are
 /// printed.
 bool out_prints_summaries();

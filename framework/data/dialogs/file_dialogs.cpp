@@ -1,0 +1,94 @@
+#include "framework/data/dialogs/file_dialogs.hpp"
+
+#include "framework/console/dialog/line_editor.hpp"
+#include "framework/console/dialog/messages.hpp"
+#include "framework/console/text/text.hpp"
+#include "framework/data/cases/current_file.hpp"
+#include "framework/data/files/file_names.hpp"
+#include "framework/output/listing/output_control.hpp"
+
+namespace zem {
+namespace {
+
+constexpr int HEADER_LENGTH = 78;
+
+Rect name_box() {
+    return {.row = con_row_from_bottom(3), .column = 1, .width = 45, .height = 3};
+}
+
+std::optional<std::string> dat_enter_file_name(std::string_view prompt, std::string_view offered) {
+    const Rect box = name_box();
+    const Window window = con_open_window(box, FrameStyle::double_line);
+    con_put_text(box.row, box.column + 1, prompt.substr(0, box.width - 2), Colour::prompt);
+    const LineField field{.row = box.row + 1,
+                          .column = box.column + 2,
+                          .capacity = FILE_NAME_LENGTH,
+                          .first_key_replaces = true,
+                          .kind = FieldKind::file_name};
+    std::optional<std::string> typed{offered};
+    while ((typed = con_edit_text_field(field, *typed))) {
+        if (auto name = dat_check_file_name(*typed)) return name;
+    }
+    return std::nullopt;
+}
+
+bool dat_ask_overwrite(std::string_view name) {
+    const Rect box = name_box();
+    const Window window = con_open_window_filled(box, FrameStyle::double_line);
+    con_put_text(box.row + 1, box.column + 2, name, Colour::box);
+    con_put_text(box.row + 2, box.column + 2, " OVERWRITE? (Y/N) ", Colour::message);
+    return con_read_yes_no();
+}
+
+bool is_in_use(std::string_view name) {
+    const std::optional<FileUnit>& listing = out_control().disk_listing;
+    return dat_is_current_file(name) || (listing && listing->file.is_named(name));
+}
+
+}  // namespace
+
+std::optional<std::string> dat_check_file_name(std::string_view name) {
+    std::optional<std::string> complete = dat_complete_file_name(name);
+    if (!complete) con_show_message_line(" invalid file name: " + std::string(name));
+    return complete;
+}
+
+std::optional<NewFile> dat_enter_new_file_name(const NewFileRequest& request) {
+    std::optional<std::string> name =
+        request.extension.empty() ? request.default_name
+                                  : dat_replace_extension(request.default_name, request.extension);
+    while ((name = dat_enter_file_name(request.prompt, *name))) {
+        if (is_in_use(*name)) {
+            con_beep();
+            con_show_message(Message::do_not_overwrite);
+            continue;
+        }
+        const std::optional<std::string> header =
+            dat_enter_file_header(con_row_from_bottom(3), request.default_header, *name);
+        if (header && (!dat_file_exists(*name) || dat_ask_overwrite(*name))) {
+            return NewFile{*name, *header};
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> dat_enter_file_header(int row, std::string_view offered,
+                                                 std::string_view file_name) {
+    const Window window = con_open_window({row, 1, SCREEN_COLUMNS, 3}, FrameStyle::double_line);
+    con_put_text(row, 2,
+                 file_name.empty() ? " Enter  job header "
+                                   : " Enter file header for " + std::string(file_name) + " ",
+                 Colour::prompt);
+    return con_edit_text_field({.row = row + 1, .column = 2, .capacity = HEADER_LENGTH},
+                               trim_end(offered.substr(0, HEADER_LENGTH)));
+}
+
+void dat_show_file_header(int row, std::string_view kind, std::string_view name,
+                          std::string_view header) {
+    con_clear_lines(row, 2);
+    con_put_text(row, 1, "header of " + padded(kind, 8) + " file: ");
+    con_write_text(name, Colour::value);
+    con_put_text(row + 1, 1, header.substr(0, SCREEN_COLUMNS - 1));
+}
+
+}  // namespace zem

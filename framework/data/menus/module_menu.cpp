@@ -1,0 +1,44 @@
+#include "framework/data/menus/module_menu.hpp"
+
+#include "framework/data/cases/current_file.hpp"
+#include "framework/data/menus/setup_panel.hpp"
+#include "framework/data/selection/selection_menu.hpp"
+#include "framework/output/listing/output_control.hpp"
+
+namespace zem {
+
+MenuEnd dat_run_module_menu(const ModuleMenu& menu, MenuState& state) {
+    SetupPanel panel(menu.panel_row);
+    int stamp = dat_data_file_stamp();
+    const auto follow_data_file = [&] {
+        if (stamp == dat_data_file_stamp()) return;
+        stamp = dat_data_file_stamp();
+        if (menu.forget_variables) menu.forget_variables();
+    };
+
+    con_clear_screen();
+    panel.restore();
+    follow_data_file();
+
+    MenuScreen screen = menu.screen;
+    screen.draw = [&] {
+        menu.screen.draw();
+        panel.draw();
+    };
+    screen.has_focus = [&] { return !panel.active(); };
+    screen.intercept = [&](Key key) {
+        const bool taken = panel.take_key(key);
+        follow_data_file();
+        return taken || (menu.screen.intercept && menu.screen.intercept(key));
+    };
+
+    const MenuEnd end = dat_run_menu(screen, state);
+    if (end == MenuEnd::accepted) {
+        out_open_output();
+    } else {
+        dat_settle_selection();
+    }
+    return end;
+}
+
+}  // namespace zem

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "framework/data/menus/menu.hpp"
+
+namespace zem {
+
+/// The four items under every module's menu: data file, weight, output and case selection.
+/// They take two rows from `row`; the headers of the files are shown below their frame.
+class SetupPanel {
+public:
+    explicit SetupPanel(int row);
+
+    /// Takes up what the session remembers: the data file and the selection file.
+    void restore() const;
+
+    /// Whether the keys go to the panel rather than to the menu above it.
+    bool active() const { return active_; }
+
+    /// False for a key that belongs to the menu, which then has the keys again.
+    bool take_key(Key key);
+
+    void draw() const;
+
+private:
+    int row_;
+    Menu items_;
+    int current_ = 0;
+    bool active_ = false;
+};
+
+}  // namespace zem
