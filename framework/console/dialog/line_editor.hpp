@@ -13,6 +13,7 @@ namespace zem {
 struct EditText {
     std::string text;
     int cursor = 0;
+    bool changed = false;  ///< set by every key that writes or deletes
 };
 
 struct LineField {
@@ -26,10 +27,12 @@ struct LineField {
 };
 
 /// Edits in place and returns the key that ended the edit: Enter, Esc (the text is as it was), or a
-/// function or control key that the editor has no use for.
+/// function or control key that the editor has no use for. A file chosen in the picker ends
+/// the edit as Enter. With `first_key_replaces` the cursor must start at 0 to have that effect.
 Key con_edit_line(const LineField& field, EditText& edit);
 
-/// Edits until Enter or Esc. Empty after Esc.
+/// Edits until Enter or Esc. Empty after Esc. The cursor starts behind the text offered, unless the
+/// first key replaces it.
 std::optional<std::string> con_edit_text_field(const LineField& field, std::string_view offered);
 
 struct PromptedField {
@@ -45,5 +48,8 @@ std::optional<std::string> con_edit_prompted_fields(const PromptedField& prompte
                                                     std::string_view offered);
 
 void con_show_edit_keys(int row, int column);
+
+/// Back to insert mode.
+void con_reset_editor();
 
 }  // namespace zem

@@ -100,4 +100,6 @@ void con_show_printing_note(int row, int column);
 /// The wait text that suits the output device.
 void con_show_wait_note(int row, int column);
 
+void con_reset_busy_dots();
+
 }  // namespace zem

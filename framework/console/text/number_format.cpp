@@ -1,0 +1,235 @@
+#include "framework/console/text/number_format.hpp"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
+
+#include "framework/console/text/text.hpp"
+#include "framework/output/listing/line_chars.hpp"
+
+namespace zem {
+namespace {
+
+constexpr int MOST_DIGITS = 20;
+
+int length(std::string_view text) {
+    return static_cast<int>(text.size());
+}
+
+std::string repeated(char character, int count) {
+    return std::string(static_cast<std::size_t>(std::max(count, 0)), character);
+}
+
+/// The value 0.d1d2d3... x 10^exponent.
+struct Decimal {
+    bool negative = false;
+    std::string digits;
+    int exponent = 0;
+    int reliable = 1;     ///< all digits but the last, which is kept in reserve for rounding
+    int significant = 1;  ///< the reliable digits without their trailing zeros
+
+    bool is_zero() const { return digits.front() == '0'; }
+
+    /// Zero on either side of the digits.
+    char digit(int index) const {
+        return index >= 0 && index < length(digits) ? digits[static_cast<std::size_t>(index)] : '0';
+    }
+
+    std::string run(int first, int count) const {
+        std::string text;
+        for (int i = 0; i < count; ++i)
+            text += digit(first + i);
+        return text;
+    }
+};
+
+Decimal to_decimal(double value, int digits) {
+    digits = std::clamp(digits, 2, MOST_DIGITS);
+    std::array<char, MOST_DIGITS + 16> buffer{};
+    const auto written = std::to_chars(buffer.data(), buffer.data() + buffer.size(),
+                                       std::abs(value), std::chars_format::scientific, digits - 1);
+    const std::string text(buffer.data(), written.ptr);
+    const std::size_t letter = text.find('e');
+
+    Decimal number{.negative = value < 0, .digits = text.substr(0, letter), .reliable = digits - 1};
+    std::erase(number.digits, '.');
+    number.exponent = value == 0 ? 0 : std::stoi(text.substr(letter + 1)) + 1;
+    number.significant = number.reliable;
+    while (number.significant > 1 && number.digit(number.significant - 1) == '0') {
+        --number.significant;
+    }
+    return number;
+}
+
+/// What a row of nines rounds up to. It keeps the count of significant digits: 99999 is 10E4.
+Decimal next_power_of_ten(Decimal number) {
+    number.digits = "1";
+    ++number.exponent;
+    return number;
+}
+
+/// A number laid out in its field, cut off but not yet rounded.
+struct Layout {
+    int indent = 0;
+    char filler = ' ';
+    std::string mantissa;
+    char next_digit = '0';
+    std::string exponent;
+};
+
+std::string sign_of(bool negative, const NumberFormat& format) {
+    if (negative) return "-";
+    return format.always_signed ? "+" : "";
+}
+
+/// A whole mantissa times a power of ten: 123457E3.
+std::optional<Layout> exponent_form(const Decimal& number, int room) {
+    const int exponent_digits = length(std::to_string(std::max(number.exponent - 1, 0)));
+    int count = std::min(number.significant, room - 1 - exponent_digits);
+    if (count < 1) return std::nullopt;
+    if (length(std::to_string(number.exponent - count)) < exponent_digits) ++count;
+
+    const std::string exponent = "E" + std::to_string(number.exponent - count);
+    return Layout{.indent = room - count - length(exponent),
+                  .mantissa = number.run(0, count),
+                  .next_digit = number.digit(count),
+                  .exponent = exponent};
+}
+
+/// A fraction times a negative power of ten: .1235E-4.
+std::optional<Layout> negative_exponent_form(const Decimal& number, int room) {
+    const std::string exponent = "E" + std::to_string(number.exponent);
+    const int count = std::min(number.significant, room - 1 - length(exponent));
+    if (count < 1) return std::nullopt;
+    return Layout{.mantissa = "." + number.run(0, count),
+                  .next_digit = number.digit(count),
+                  .exponent = exponent};
+}
+
+/// Picks the form for the `room` that the sign leaves. Empty when none fits.
+std::optional<Layout> lay_out(const Decimal& number, const NumberFormat& format, int room) {
+    const int whole_digits = number.is_zero() ? 1 : std::max(number.exponent, 0);
+    const int leading_zeros = std::max(-number.exponent, 0);
+    const bool pointless =
+        format.whole_without_point && (number.is_zero() || number.significant <= number.exponent);
+    const int spare = room - whole_digits - (pointless ? 0 : 1);
+    if (spare < 0) return exponent_form(number, room);
+
+    const bool may_take_exponent = format.negative_exponents && leading_zeros > 0;
+    if (may_take_exponent && spare < leading_zeros + number.significant) {
+        return negative_exponent_form(number, room);
+    }
+
+    int places = pointless ? 0 : std::clamp(format.decimals, 0, spare);
+    if (format.fractions_fill_width && whole_digits == 0) places = spare;
+
+    // Places beyond the known digits stay blank, so that the points of a column line up.
+    const int known = may_take_exponent ? number.significant : number.reliable;
+    const int decimals = std::clamp(known + leading_zeros - whole_digits, 0, places);
+
+    Layout layout{.indent = spare - places,
+                  .mantissa = number.run(0, whole_digits),
+                  .next_digit = number.digit(number.exponent + decimals)};
+    if (!pointless) layout.mantissa += "." + number.run(number.exponent, decimals);
+    if (pointless && format.zero_filled && room == format.width) layout.filler = '0';
+    return layout;
+}
+
+/// Adds one in the last place. True when the carry runs off the first digit.
+bool increment(std::string& mantissa) {
+    for (auto place = mantissa.rbegin(); place != mantissa.rend(); ++place) {
+        if (*place == '.') continue;
+        if (*place != '9') {
+            ++*place;
+            return false;
+        }
+        *place = '0';
+    }
+    return true;
+}
+
+std::string format_decimal(const Decimal& number, const NumberFormat& format) {
+    const std::string sign = sign_of(number.negative, format);
+    auto layout = lay_out(number, format, format.width - length(sign));
+    if (!layout) return repeated('*', format.width);
+    if (format.left_justified) layout->indent = 0;
+
+    if (layout->next_digit >= '5' && increment(layout->mantissa)) {
+        if (layout->indent == 0) return format_decimal(next_power_of_ten(number), format);
+        layout->mantissa.insert(0, 1, '1');
+        --layout->indent;
+    }
+    // A fraction that rounds to zero without decimals would be a point and no figure.
+    if (layout->mantissa == ".") return format_decimal(to_decimal(0, format.digits), format);
+
+    const std::string text =
+        repeated(layout->filler, layout->indent) + sign + layout->mantissa + layout->exponent;
+    return format.left_justified ? text : padded(text, format.width);
+}
+
+std::string format_mark(Mark mark, int width) {
+    switch (mark) {
+        case Mark::dots:
+            return repeated('.', width);
+        case Mark::blank:
+            return repeated(' ', width);
+        case Mark::rule:
+            return repeated(con_select_line_chars().horizontal, width);
+        case Mark::stars:
+            return repeated('*', width);
+        case Mark::missing:
+            break;
+    }
+    return padded(repeated(' ', width / 2 - 1) + "--", width);
+}
+
+}  // namespace
+
+std::string con_format_real(std::optional<double> value, const NumberFormat& format) {
+    if (!value) return format_mark(Mark::missing, format.width);
+    if (!std::isfinite(*value)) {
+        return format_mark(con_mark_of(*value).value_or(Mark::stars), format.width);
+    }
+    return format_decimal(to_decimal(*value, format.digits), format);
+}
+
+std::string con_format_integer(std::int64_t value, const NumberFormat& format) {
+    const bool plus = format.always_signed && value >= 0;
+    const std::string text = (plus ? "+" : "") + std::to_string(value);
+    if (length(text) > format.width) return con_format_real(static_cast<double>(value), format);
+    if (format.left_justified) return text;
+    const char filler = format.zero_filled && is_digit(text.front()) ? '0' : ' ';
+    return repeated(filler, format.width - length(text)) + text;
+}
+
+std::string con_format_integer(std::int64_t value, int width) {
+    return con_format_integer(value, NumberFormat{.width = width});
+}
+
+std::string con_format_real_auto(std::optional<double> value, NumberFormat format) {
+    constexpr int PLACES = 8;
+    int before_point = 1;
+    if (value && std::isfinite(*value) && *value != 0) {
+        // The sign takes the place of a digit. Single precision lets .001 from a 4-byte file count
+        // as the power of ten that it is meant to be.
+        const double magnitude = std::log10(std::abs(*value));
+        const auto size = static_cast<float>(*value > 0 ? magnitude : std::max(1.0, magnitude + 1));
+        before_point = std::min(PLACES, static_cast<int>(size) + 1);
+    }
+    format.decimals = PLACES - before_point;
+    return con_format_real(value, format);
+}
+
+std::optional<int> con_count_decimals(double value, int width, int wanted) {
+    if (!std::isfinite(value)) return std::nullopt;
+    const Decimal number = to_decimal(value, std::min(width + 1, NumberFormat{}.digits));
+    const int places = width - 1 - (number.negative ? 1 : 0);
+    const bool gains_digit = number.exponent >= 0 && number.digit(places) >= '5' &&
+                             number.run(0, places) == repeated('9', places);
+    const int decimals = places - std::max(number.exponent, 0) - (gains_digit ? 1 : 0);
+    if (decimals < 0) return std::nullopt;
+    return std::min(wanted, decimals);
+}
+
+}  // namespace zem
