@@ -1,5 +1,6 @@
 #include "framework/data/menus/module_menu.hpp"
 
+#include "framework/console/session/session_state.hpp"
 #include "framework/data/cases/current_file.hpp"
 #include "framework/data/menus/setup_panel.hpp"
 #include "framework/data/selection/selection_menu.hpp"
@@ -9,7 +10,8 @@ namespace zem {
 
 MenuEnd dat_run_module_menu(const ModuleMenu& menu, MenuState& state) {
     SetupPanel panel(menu.panel_row);
-    int stamp = dat_data_file_stamp();
+    std::optional<int> stamp;
+    if (dat_has_data_file()) stamp = dat_data_file_stamp();
     const auto follow_data_file = [&] {
         if (stamp == dat_data_file_stamp()) return;
         stamp = dat_data_file_stamp();
@@ -39,6 +41,14 @@ MenuEnd dat_run_module_menu(const ModuleMenu& menu, MenuState& state) {
         dat_settle_selection();
     }
     return end;
+}
+
+bool dat_recheck_data_file() {
+    const int stamp = dat_data_file_stamp();
+    if (!dat_has_data_file() || !dat_read_file_header()) return false;
+    if (stamp == dat_data_file_stamp()) return true;
+    con_session().data_file_state = DataFileState::named;
+    return false;
 }
 
 }  // namespace zem

@@ -21,4 +21,8 @@ struct ModuleMenu {
 /// program. After acceptance the output device is open.
 MenuEnd dat_run_module_menu(const ModuleMenu& menu, MenuState& state);
 
+/// For the screens behind the menu: reads the header again. False when the file is gone or is no
+/// longer the one that the variables were chosen in; the caller then goes back to the menu.
+bool dat_recheck_data_file();
+
 }  // namespace zem
