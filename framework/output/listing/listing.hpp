@@ -43,6 +43,10 @@ void out_skip_lines(int count = 1);
 /// Ends the page unless it holds only its header.
 void out_new_page();
 
+/// The lines that can still be written on this page, and on one that holds only its header.
+int out_lines_left();
+int out_lines_on_fresh_page();
+
 /// Starts a new page unless that many more lines fit on this one.
 void out_keep_together(int lines);
 

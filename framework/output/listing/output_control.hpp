@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "framework/data/files/file_unit.hpp"
 
@@ -59,6 +60,10 @@ OutputMode out_next_output_mode(OutputMode mode);
 
 /// With output off: says so and opens the hot-key menu. True when a device is open afterwards.
 bool out_require_output();
+
+/// Sends the bytes to the device as they are, and asks the user what to do when that fails. False
+/// when they were not written: output is off then.
+bool out_put_record(std::string_view record);
 
 struct DateTimeText {
     std::string date;  ///< "12-31-99"; empty when page headers omit it
