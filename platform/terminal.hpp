@@ -25,6 +25,8 @@ struct Frame {
     int cursor_row = 0;  ///< outside the screen: the cursor is hidden
     int cursor_column = 0;
     bool block_cursor = false;
+
+    bool operator==(const Frame&) const = default;
 };
 
 struct MouseSettings {
