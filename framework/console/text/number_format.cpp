@@ -149,14 +149,30 @@ bool increment(std::string& mantissa) {
     return true;
 }
 
+std::string format_decimal(const Decimal& number, const NumberFormat& format);
+
+/// For a number whose rounding carried off the start of its field.
+std::string format_carried(const Decimal& number, NumberFormat format, int room) {
+    const Decimal rounded = next_power_of_ten(number);
+    const auto layout = lay_out(rounded, format, room);
+    const bool loses_exponent =
+        format.negative_exponents && number.exponent < 0 && layout && layout->exponent.empty();
+    if (!loses_exponent) return format_decimal(rounded, format);
+
+    // The fixed form has room for digits that the exponent form rounded away: -.095 is not -.1000.
+    format.negative_exponents = false;
+    return format_decimal(number, format);
+}
+
 std::string format_decimal(const Decimal& number, const NumberFormat& format) {
     const std::string sign = sign_of(number.negative, format);
-    auto layout = lay_out(number, format, format.width - length(sign));
+    const int room = format.width - length(sign);
+    auto layout = lay_out(number, format, room);
     if (!layout) return repeated('*', format.width);
     if (format.left_justified) layout->indent = 0;
 
     if (layout->next_digit >= '5' && increment(layout->mantissa)) {
-        if (layout->indent == 0) return format_decimal(next_power_of_ten(number), format);
+        if (layout->indent == 0) return format_carried(number, format, room);
         layout->mantissa.insert(0, 1, '1');
         --layout->indent;
     }
