@@ -1,0 +1,80 @@
+#include "modules/common/plots/normal_histogram.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <span>
+
+#include "framework/console/text/number_format.hpp"
+#include "framework/output/plots/histogram.hpp"
+#include "modules/common/results/group_label.hpp"
+
+namespace zem {
+namespace {
+
+constexpr std::size_t FEWEST_VALUES = 3;
+constexpr double WIDEST_WHOLE_RANGE = 18;
+
+/// Beyond this size every double is whole, and its neighbours may be more than 1 away.
+constexpr double LARGEST_WHOLE_NUMBER = 1e15;
+
+bool is_whole(double value) {
+    return value == std::trunc(value) && std::abs(value) <= LARGEST_WHOLE_NUMBER;
+}
+
+bool has_few_whole_numbers(std::span<const double> sorted) {
+    return sorted.back() - sorted.front() <= WIDEST_WHOLE_RANGE &&
+           std::ranges::all_of(sorted, is_whole);
+}
+
+HistogramClasses one_class_per_value(std::span<const double> sorted) {
+    HistogramClasses classes{
+        .axis = {.minimum = sorted.front() - 1, .maximum = sorted.back() + 1, .step = 1}};
+    for (const double value : sorted) {
+        if (classes.counts.empty() || classes.counts.back().x != value) {
+            classes.counts.push_back({value, 0});
+        }
+        ++classes.counts.back().y;
+    }
+    return classes;
+}
+
+std::vector<GraphLabel> value_labels(std::span<const GraphPoint> counts, const Variable& variable) {
+    std::vector<GraphLabel> labels;
+    for (const GraphPoint& count : counts) {
+        const std::string number = con_format_integer(static_cast<std::int64_t>(count.x),
+                                                      {.width = 8, .left_justified = true});
+        labels.push_back({count.x, code_text_value(variable, count.x).value_or(number)});
+    }
+    return labels;
+}
+
+}  // namespace
+
+std::optional<GraphRecord> srg_histogram_with_normal_curve(const std::array<std::string, 3>& titles,
+                                                           std::vector<double> values,
+                                                           const HistogramStyle& style) {
+    std::erase_if(values, [](double value) { return !std::isfinite(value); });
+    if (values.size() < FEWEST_VALUES) return std::nullopt;
+    std::ranges::sort(values);
+
+    const bool by_value = has_few_whole_numbers(values);
+    const HistogramClasses classes =
+        by_value ? one_class_per_value(values) : out_histogram_classes(values);
+    HistogramGraph histogram{.texts = {.titles = titles,
+                                       .x_caption = by_value ? "Value" : "Upper Boundaries",
+                                       .y_caption = "Frequency"},
+                             .x_scale = classes.axis,
+                             .bars = classes.counts,
+                             .curve = out_normal_curve(out_fit_normal(values), classes.axis)};
+    if (by_value && style.labels_from != nullptr) {
+        histogram.labels = value_labels(classes.counts, *style.labels_from);
+    }
+    for (GraphPoint& bar : histogram.bars)
+        bar.x -= style.bar_shift * classes.axis.step;
+
+    GraphRecord graph = out_histogram_graph(histogram);
+    graph.series.front().legend = "N.obs";
+    return graph;
+}
+
+}  // namespace zem
