@@ -4,7 +4,8 @@
 #include <string>
 #include <string_view>
 
-/// What the field editors need of the layers above the console. Defined in framework/wiring.
+/// What the editors, the key reader and the session need of the layers above the console. Defined
+/// in framework/wiring.
 namespace zem {
 
 /// The file picker on the text of a file-name field. Gives the field's new text, which fits
@@ -20,5 +21,14 @@ std::optional<double> con_pick_code(int variable, double current);
 /// The text values of the current data file, in both directions.
 std::optional<double> con_code_of_text(int variable, std::string_view text);
 std::optional<std::string> con_text_of_code(int variable, double code);
+
+/// A listing that the user broke off stays silent only until the next key is read.
+void con_allow_listing_again();
+
+/// Takes over what the previous program left in `conf_zem`. False when the defaults were taken.
+bool con_start_session();
+
+/// Leaves the session state for the next program, and closes the listing and the macro file.
+void con_end_session(int end_word);
 
 }  // namespace zem

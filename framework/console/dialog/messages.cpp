@@ -83,9 +83,9 @@ void put_bottom_text(int column, std::string_view text) {
 }
 
 /// Keys typed ahead must not dismiss a message unseen.
-void wait_for_fresh_key() {
+void wait_for_fresh_key(KeySource source = KeySource::any) {
     con_flush_keyboard();
-    con_read_key();
+    con_read_key(source);
 }
 
 Answer read_answer(KeySource source) {
@@ -106,11 +106,11 @@ void con_beep() {
     if (con_tone_enabled()) con_terminal().ring_bell();
 }
 
-void con_show_message(Message message) {
-    con_show_message_line(entry(MESSAGE_TABLE, message));
+void con_show_message(Message message, KeySource source) {
+    con_show_message_line(entry(MESSAGE_TABLE, message), source);
 }
 
-void con_show_message_line(std::string_view text) {
+void con_show_message_line(std::string_view text, KeySource source) {
     constexpr std::size_t LONGEST_BESIDE_FULL_PROMPT = 61;
     const BottomLine line;
     put_bottom_text(1, text);
@@ -119,7 +119,7 @@ void con_show_message_line(std::string_view text) {
     } else {
         put_bottom_text(76, " ... ");
     }
-    wait_for_fresh_key();
+    wait_for_fresh_key(source);
 }
 
 void con_show_error_line(std::string_view text) {

@@ -63,8 +63,8 @@ enum class Hint { file_name = 1, variable_by_name, review_values, global_file_na
 void con_beep();
 
 /// These three cover the last row until a key is pressed. None of them beeps.
-void con_show_message(Message message);
-void con_show_message_line(std::string_view text);
+void con_show_message(Message message, KeySource source = KeySource::any);
+void con_show_message_line(std::string_view text, KeySource source = KeySource::any);
 void con_show_error_line(std::string_view text);
 
 /// Yes is "y" or Enter, no is "n" or Esc.

@@ -45,4 +45,7 @@ private:
 /// The kind registered now; `text` outside any field.
 FieldKind con_registered_field();
 
+/// No macro, no error, no break, and the hot keys as at the start of a program.
+void con_reset_key_reader();
+
 }  // namespace zem

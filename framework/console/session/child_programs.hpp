@@ -15,4 +15,10 @@ platform::ChildResult con_run_program(std::string_view name, std::span<const std
 /// Shows the file in the viewer for its extension, or says that the viewer cannot be loaded.
 void con_view_file(std::string_view name);
 
+/// Starts the graph viewer, whatever the spawn mode. False when it is not found.
+bool con_start_viewer();
+
+/// Asks for a command in the last two rows and hands it to the command interpreter.
+void con_type_dos_command();
+
 }  // namespace zem

@@ -14,6 +14,10 @@ struct ModuleInfo {
 };
 
 const ModuleInfo& con_module();
+void con_set_module(const ModuleInfo& module);
+
+/// "SUR" for ZEM_SUR. It names the module's help file.
+std::string_view con_module_code();
 
 inline constexpr int MODULE_EXIT_CODE = 211;
 inline constexpr int MODULE_END_INTERRUPTED = 0;
@@ -22,6 +26,9 @@ inline constexpr int MODULE_END_ZCL_ERROR = 1;
 /// The life of a module: opens the terminal, starts the session, runs `main_loop` and ends the
 /// session. Returns the exit code for `main`, however the loop ended.
 int con_run_module(const ModuleInfo& module, const std::function<void()>& main_loop);
+
+/// The same on the terminal that is attached already.
+int con_run_session(const ModuleInfo& module, const std::function<void()>& main_loop);
 
 /// Carries an exit up to `con_run_module`, so that windows and unfinished files close on the way.
 /// Nothing else catches it, and no destructor reads a key.

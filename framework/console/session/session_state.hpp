@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/terminal.hpp"
+
 namespace zem {
 
 enum class DataFileState { none = 1, named = 2, loaded = 3 };
@@ -27,7 +29,8 @@ struct SessionState {
     bool poll_break_in_playback = false;
     int command_language_word = 0;
     bool keep_screen = false;
-    int timing_digits = 555;
+    int timing_digits = 555;  ///< mouse step, double-click wait, tone length
+    int second_screen_lines = 25;
     int module_end_word = 0;
 };
 
@@ -35,5 +38,7 @@ SessionState& con_session();
 
 /// Whether the timing digits leave the warning tone audible.
 bool con_tone_enabled();
+
+platform::MouseSettings con_mouse_settings();
 
 }  // namespace zem

@@ -1,0 +1,84 @@
+#include "framework/console/session/child_programs.hpp"
+
+#include <array>
+
+#include "framework/console/dialog/line_editor.hpp"
+#include "framework/console/dialog/messages.hpp"
+#include "framework/console/session/session_state.hpp"
+#include "framework/console/text/text.hpp"
+#include "framework/data/files/file_names.hpp"
+
+namespace zem {
+namespace {
+
+using platform::ChildResult;
+
+/// The terminal is a child's for a scope.
+class LentTerminal {
+public:
+    LentTerminal() { con_terminal().suspend(); }
+    LentTerminal(const LentTerminal&) = delete;
+    LentTerminal& operator=(const LentTerminal&) = delete;
+    ~LentTerminal() { con_terminal().resume(); }
+};
+
+bool spawn_mode_is_known() {
+    const SpawnMode mode = con_session().spawn_mode;
+    return mode >= SpawnMode::automatic && mode <= SpawnMode::plain;
+}
+
+std::string_view viewer_for(std::string_view file_name) {
+    const std::string extension = con_file_extension(file_name);
+    if (extension == "ZEM") return "ZEM_QDAT.EXE";
+    if (extension == "SEL") return "ZEM_SV.EXE";
+    return "ZEM_TV.EXE";
+}
+
+std::optional<std::string> ask_for_command() {
+    const int row = con_row_from_bottom(1);
+    con_clear_to_bottom(row);
+    con_put_text(row, 4, ">");
+    return con_edit_prompted_fields({.field = {.row = row, .column = 5, .capacity = 75},
+                                     .title = " Type DOS command",
+                                     .title_at = {row + 1, 1},
+                                     .keys_at = {row + 1, 40}},
+                                    "");
+}
+
+}  // namespace
+
+ChildResult con_run_program(std::string_view name, std::span<const std::string> arguments,
+                            std::span<const std::string> environment) {
+    const std::optional<std::string> path = platform::find_program(name);
+    if (!path) return {ChildResult::End::not_found};
+    if (!spawn_mode_is_known()) return {ChildResult::End::not_executable};
+    const LentTerminal lent;
+    return platform::run_program(*path, arguments, environment);
+}
+
+void con_view_file(std::string_view name) {
+    const std::array arguments{std::string(trim_end(name))};
+    if (!con_run_program(viewer_for(arguments.front()), arguments).succeeded()) {
+        con_show_message_line(" ZEM: VIEWER cannot be loaded");
+    }
+}
+
+bool con_start_viewer() {
+    const std::optional<std::string> path = platform::find_program("PEEK.EXE");
+    if (!path) return false;
+    const LentTerminal lent;
+    platform::run_program(*path, std::array{std::string("PEEK!")});
+    return true;
+}
+
+void con_type_dos_command() {
+    const Window screen = con_save_full_screen();
+    if (const std::optional<std::string> command = ask_for_command()) {
+        const LentTerminal lent;
+        platform::run_command(*command);
+        con_terminal().wait_below_output(" press any key ");
+    }
+    con_park_cursor();
+}
+
+}  // namespace zem

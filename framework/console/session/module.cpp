@@ -1,0 +1,77 @@
+#include "framework/console/session/module.hpp"
+
+#include <array>
+#include <exception>
+#include <new>
+
+#include "framework/console/dialog/messages.hpp"
+#include "framework/console/services.hpp"
+#include "framework/console/session/critical_error.hpp"
+
+namespace zem {
+namespace {
+
+ModuleInfo running_module{};
+
+/// What nobody expected still ends the program in good order, with the session state written.
+void run_guarded(const std::function<void()>& main_loop) {
+    try {
+        main_loop();
+    } catch (const std::bad_alloc&) {
+        con_fatal_error(static_cast<int>(Message::out_of_work_space));
+    } catch (const std::exception&) {
+        con_fatal_error(static_cast<int>(Message::internal_error));
+    }
+}
+
+}  // namespace
+
+const ModuleInfo& con_module() {
+    return running_module;
+}
+
+void con_set_module(const ModuleInfo& module) {
+    running_module = module;
+}
+
+std::string_view con_module_code() {
+    constexpr int FIRST_MODULE = 16;
+    constexpr std::array<std::string_view, 5> CODES{"MAN", "DIS", "LOG", "SUR", "SU2"};
+    const int index = running_module.number - FIRST_MODULE;
+    return index >= 0 && index < std::ssize(CODES) ? CODES[index] : "ZEM";
+}
+
+int con_run_module(const ModuleInfo& module, const std::function<void()>& main_loop) {
+    const std::unique_ptr<platform::Terminal> terminal = platform::open_terminal();
+    con_attach_terminal(*terminal);
+    return con_run_session(module, main_loop);
+}
+
+int con_run_session(const ModuleInfo& module, const std::function<void()>& main_loop) {
+    con_set_module(module);
+    platform::set_device_error_handler(con_ask_retry);
+    int end_word = module.number;
+    try {
+        con_start_session();
+        run_guarded(main_loop);
+    } catch (const ProgramExit& exit) {
+        end_word = exit.end_word;
+    }
+    con_end_session(end_word);
+    platform::set_device_error_handler({});
+    return MODULE_EXIT_CODE;
+}
+
+void con_exit_program(int end_word) {
+    throw ProgramExit{end_word};
+}
+
+void con_fatal_error(int number) {
+    con_draw_shadow_box({1, 1, 30, 4}, FrameStyle::single_line);
+    con_put_text(2, 3, " ZEM: system error no " + std::to_string(number), Colour::box);
+    con_beep();
+    con_wait_key_prompt(3, 3);
+    con_exit_program(MODULE_END_INTERRUPTED);
+}
+
+}  // namespace zem

@@ -1,0 +1,89 @@
+#include <algorithm>
+
+#include "framework/console/dialog/messages.hpp"
+#include "framework/console/keys/break_check.hpp"
+#include "framework/console/screen/overlay.hpp"
+#include "framework/console/services.hpp"
+#include "framework/console/session/child_programs.hpp"
+#include "framework/console/session/session_state.hpp"
+#include "framework/console/text/text.hpp"
+#include "framework/data/files/file_names.hpp"
+#include "framework/data/menus/list_cursor.hpp"
+
+namespace zem {
+namespace {
+
+constexpr int NAME_WIDTH = 12;
+constexpr int NAMES_PER_ROW = 6;
+constexpr int MOST_ROWS = 23;
+
+DirectoryListing list_files(std::string_view pattern) {
+    const Window note = con_open_window({1, 1, 32, 3}, FrameStyle::single_line);
+    con_show_wait_note(2, 2);
+    return dat_list_directory(pattern);
+}
+
+void report_no_files(std::optional<DirectoryListing::Failure> failure) {
+    con_beep();
+    if (failure == DirectoryListing::Failure::too_many_files) {
+        con_show_message(Message::out_of_work_space);
+    } else if (failure == DirectoryListing::Failure::bad_drive) {
+        con_show_message_line(" Wrong disk specification or invalid path");
+    } else {
+        con_show_message_line(" No specified files or invalid path ");
+    }
+}
+
+Rect window_for(int name_count) {
+    const int height = std::min(MOST_ROWS, (name_count - 1) / NAMES_PER_ROW + 1) + 2;
+    return {con_screen_lines() + 1 - height, 1, SCREEN_COLUMNS, height};
+}
+
+void draw_legends(int top_row, std::string_view pattern) {
+    if (!pattern.empty()) {
+        const std::string title = " " + std::string(pattern) + " ";
+        const int column = (SCREEN_COLUMNS - static_cast<int>(title.size())) / 2 + 1;
+        con_put_text(top_row, column, title, Colour::prompt);
+    }
+    con_put_text(con_row_from_bottom(0), 3, " <cr>-load ", Colour::prompt);
+    con_put_text(con_row_from_bottom(0), 58, " <space>-review/edit ", Colour::prompt);
+}
+
+std::optional<std::string> choose_file(std::string_view pattern,
+                                       const std::vector<std::string>& names, int capacity) {
+    const Rect rect = window_for(static_cast<int>(names.size()));
+    const Rect inside{rect.row + 1, rect.column + 1, rect.width - 2, rect.height - 2};
+    const std::string directory(pattern.substr(0, dat_bare_name_start(pattern)));
+    const Window window = con_open_window(rect, FrameStyle::single_line);
+    draw_legends(rect.row, pattern);
+    for (int current = 0;;) {
+        const Key key = dat_show_pick_columns(inside, names, NAME_WIDTH, current);
+        const std::string path = directory + names[current];
+        if (key == Key::esc) return std::nullopt;
+        if (key == Key::space) con_view_file(path);
+        if (key != Key::enter) continue;
+        if (std::ssize(path) <= capacity) return path;
+        con_beep();
+    }
+}
+
+}  // namespace
+
+std::optional<std::string> con_pick_file(std::string_view field_text, int capacity) {
+    const KeptCursor cursor;
+    con_park_cursor();
+    con_user_stop_flag() = false;
+    const std::string_view typed = trim(field_text);
+    const std::string pattern(typed.size() >= 2 ? typed : con_session().work_directory);
+    const DirectoryListing listing = list_files(pattern);
+    std::optional<std::string> chosen;
+    if (listing.failure || listing.names.empty()) {
+        report_no_files(listing.failure);
+    } else {
+        chosen = choose_file(pattern, listing.names, capacity);
+    }
+    con_user_stop_flag() = true;  // from here on Ctrl-C at a prompt offers to end the program
+    return chosen;
+}
+
+}  // namespace zem

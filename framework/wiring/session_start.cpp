@@ -1,0 +1,137 @@
+#include <algorithm>
+
+#include "framework/console/keys/key_reader.hpp"
+#include "framework/console/screen/screen.hpp"
+#include "framework/console/services.hpp"
+#include "framework/console/session/command_language.hpp"
+#include "framework/data/cases/weight.hpp"
+#include "framework/data/files/file_names.hpp"
+#include "framework/wiring/state_file.hpp"
+#include "platform/printer.hpp"
+
+namespace zem {
+namespace {
+
+std::string read_state_file() {
+    const std::optional<platform::File> file = platform::File::open(STATE_FILE_NAME);
+    std::string bytes(LONGEST_STATE_FILE, '\0');
+    bytes.resize(file ? file->read_at(0, bytes) : 0);
+    return bytes;
+}
+
+/// The directory with its closing separator. Empty when there is no such directory.
+std::string con_check_directory(std::string_view text) {
+    std::string path(text.substr(0, std::min(text.find(' '), text.find('\0'))));
+    if (path.empty() || !platform::is_directory(path)) return {};
+    if (path.back() != '/' && path.back() != '\\') path += '\\';
+    return path;
+}
+
+void check_directories(SessionState& session) {
+    session.work_directory = con_check_directory(session.work_directory);
+    session.swap_directory =
+        con_check_directory(session.swap_directory).substr(0, SWAP_DIRECTORY_LENGTH);
+    if (session.swap_directory.empty()) session.swap_mode = 1;
+}
+
+/// A name that is not usable gives way to the work directory.
+template <typename State>
+void con_check_state_name(std::string& name, State& state, State without_file) {
+    std::optional<std::string> checked;
+    if (state != without_file && !name.empty()) checked = dat_complete_file_name(name);
+    name = checked.value_or(con_session().work_directory);
+    if (!checked) state = without_file;
+}
+
+void check_names(SessionState& session) {
+    con_check_state_name(session.data_file_name, session.data_file_state, DataFileState::none);
+    con_check_state_name(session.selection_file_name, session.selection_state,
+                         SelectionState::no_file);
+}
+
+void offer_work_directory_as_names(SessionState& session) {
+    session.data_file_name = session.work_directory;
+    session.selection_file_name = session.work_directory;
+    session.carried_file_name = session.work_directory;
+}
+
+void set_colours(const StoredColours& stored) {
+    ScreenColours& colours = con_screen_colours();
+    std::ranges::transform(stored, colours.begin(), [](int colour) {
+        if (con_terminal().monochrome()) colour = colour > 8 ? 0x0F : 0x07;
+        return static_cast<std::uint8_t>(colour);
+    });
+    if (con_terminal().monochrome()) colours[static_cast<std::size_t>(Colour::prompt)] = 0x70;
+}
+
+void set_up_terminal(const StoredSession& stored) {
+    if (stored.colours) set_colours(*stored.colours);
+    con_set_long_screen(stored.screen_lines != 25);
+    int& second_lines = con_session().second_screen_lines;
+    if (second_lines != 25) second_lines = con_terminal().longest_screen();
+    con_terminal().set_mouse(con_mouse_settings());
+    con_park_cursor();
+    con_flush_keyboard();
+}
+
+std::optional<FileUnit> con_reopen_unit(const std::optional<StoredUnit>& stored,
+                                        platform::Access access) {
+    if (!stored || stored->name.empty()) return std::nullopt;
+    const std::optional<std::string> name = dat_complete_file_name(stored->name);
+    std::optional<FileUnit> unit = name ? dat_open_unit(*name, access) : std::nullopt;
+    if (unit) unit->position = std::min(stored->position, unit->file.size());
+    return unit;
+}
+
+/// False when the disk listing is gone; output is then off.
+bool resume_output(const std::optional<StoredUnit>& stored) {
+    OutputControl& output = out_control();
+    if (output.output_mode == OutputMode::printer) output.printer_open = platform::printer_ready();
+    if (output.output_mode != OutputMode::disk) return true;
+    output.disk_listing = con_reopen_unit(stored, platform::Access::read_write);
+    if (!output.disk_listing) {
+        output.output_mode = OutputMode::off;
+        return false;
+    }
+    // A program that was killed has written beyond the stored position; those results are kept.
+    output.disk_listing->position = output.disk_listing->file.size();
+    return true;
+}
+
+void resume_macro(MacroMode mode, const std::optional<StoredUnit>& stored) {
+    std::optional<FileUnit> file = con_reopen_unit(stored, platform::Access::read_write);
+    if (!file && mode == MacroMode::playing) file = con_reopen_unit(stored, platform::Access::read);
+    if (file) con_macro_state() = {mode, std::move(file)};
+}
+
+void apply(const ZclStartBlock& block) {
+    OutputControl& output = out_control();
+    if (block.job_header) output.job_header = *block.job_header;
+    if (block.report_style) {
+        output.report_style =
+            std::min(static_cast<ReportStyle>(*block.report_style), ReportStyle::long_form);
+    }
+}
+
+}  // namespace
+
+bool con_start_session() {
+    StoredSession stored = con_parse_state_file(read_state_file());
+    SessionState& session = con_session();
+    session = stored.session;
+    out_control() = std::move(stored.output);
+    check_directories(session);
+    set_up_terminal(stored);
+    if (!stored.complete) {
+        offer_work_directory_as_names(session);
+        return false;
+    }
+    check_names(session);
+    dat_weight() = {.on = stored.weight_variable > 0,
+                    .variable = std::max(stored.weight_variable, 1)};
+    if (resume_output(stored.listing)) resume_macro(stored.macro_mode, stored.macro);
+    apply(con_read_zcl_start_block());
+    return true;
+}
+
+}  // namespace zem
