@@ -27,8 +27,12 @@ function(zem_library name)
     target_link_libraries(${name} PUBLIC ${arg_USES})
 endfunction()
 
+# Every executable, for the tests that start them.
+add_custom_target(programs)
+
 # zem_program(<name> <library>...): the main.cpp of the current folder, built into bin/.
 function(zem_program name)
     add_executable(${name} main.cpp)
     target_link_libraries(${name} PRIVATE ${ARGN})
+    add_dependencies(programs ${name})
 endfunction()

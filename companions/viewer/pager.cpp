@@ -8,8 +8,7 @@
 namespace zem::viewer {
 namespace {
 
-constexpr std::string_view KEY_LEGEND =
-    U" ↑↓←→ <PgUp> <PgDn> <Home> <End>-move;  <esc>-return"_cp;
+constexpr std::string_view KEY_LEGEND = U" ↑↓←→ <PgUp> <PgDn> <Home> <End>-move;  <esc>-return"_cp;
 
 struct View {
     std::int64_t top = 0;
@@ -27,10 +26,10 @@ void put_row(int row, std::string_view text, Colour colour) {
 
 std::string title_line(std::string_view title, std::int64_t top, std::int64_t end,
                        std::int64_t count) {
-    const std::string place = count == 0 ? " empty "
-                                         : " " + std::to_string(top + 1) + "-" +
-                                               std::to_string(end) + " of " +
-                                               std::to_string(count) + " ";
+    const std::string place = count == 0
+                                  ? " empty "
+                                  : " " + std::to_string(top + 1) + "-" + std::to_string(end) +
+                                        " of " + std::to_string(count) + " ";
     return padded(" ZEM: VIEWER  " + std::string(title),
                   SCREEN_COLUMNS - static_cast<int>(place.size())) +
            place;
@@ -55,16 +54,33 @@ View moved(View view, Key key, const Document& document) {
     const int page = page_length(document);
     const std::int64_t last_top = std::max<std::int64_t>(document.line_count() - page, 0);
     switch (key) {
-        case Key::up: --view.top; break;
-        case Key::down: ++view.top; break;
-        case Key::page_up: view.top -= page; break;
+        case Key::up:
+            --view.top;
+            break;
+        case Key::down:
+            ++view.top;
+            break;
+        case Key::page_up:
+            view.top -= page;
+            break;
         case Key::page_down:
-        case Key::space: view.top += page; break;
-        case Key::home: view = {}; break;
-        case Key::end: view.top = last_top; break;
-        case Key::left: --view.shift; break;
-        case Key::right: ++view.shift; break;
-        default: break;
+        case Key::space:
+            view.top += page;
+            break;
+        case Key::home:
+            view = {};
+            break;
+        case Key::end:
+            view.top = last_top;
+            break;
+        case Key::left:
+            --view.shift;
+            break;
+        case Key::right:
+            ++view.shift;
+            break;
+        default:
+            break;
     }
     return {.top = std::clamp<std::int64_t>(view.top, 0, last_top),
             .shift = std::clamp(view.shift, 0, document.last_shift())};

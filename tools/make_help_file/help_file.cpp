@@ -52,7 +52,8 @@ std::string make_help_file(std::string_view text, HelpKind kind) {
     std::string bytes;
     for (Page& page : pages_of(text, kind == HelpKind::general ? GENERAL_PAGES : MODULE_PAGES)) {
         if (kind == HelpKind::general) page.resize(PAGE_LENGTH);
-        for (const std::string& line : page) bytes += record_of(line);
+        for (const std::string& line : page)
+            bytes += record_of(line);
     }
     return bytes + record_of(std::string(PAGE_MARK));
 }

@@ -1,0 +1,85 @@
+#include "platform/process.hpp"
+
+#include <gmock/gmock.h>
+
+#include <array>
+#include <cstdlib>
+
+#include "platform/arena.hpp"
+#include "tests/support/work_folder.hpp"
+
+namespace zem::platform {
+namespace {
+
+namespace fs = std::filesystem;
+using test::read_file;
+using test::write_file;
+using End = ChildResult::End;
+
+class Programs : public ::testing::Test {
+protected:
+    Programs() { unsetenv("COMSPEC"); }
+    ~Programs() override {
+        setenv("PATH", path_.c_str(), 1);
+        unsetenv("COMSPEC");
+    }
+
+    static void write_script(const std::string& name, const std::string& commands) {
+        write_file(name, "#!/bin/sh\n" + commands + "\n");
+        fs::permissions(name, fs::perms::owner_all);
+    }
+
+private:
+    test::WorkFolder folder_;
+    std::string path_ = environment_value("PATH").value_or("");
+};
+
+TEST_F(Programs, AreFoundHereThenAlongThePathThenBesideThisOne) {
+    fs::create_directories("first/PEEK.EXE");
+    fs::create_directory("второй");
+    setenv("PATH", "first::второй", 1);
+    EXPECT_FALSE(find_program("PEEK.EXE"));
+    write_file("второй/peek.exe", "");
+    EXPECT_EQ(find_program("PEEK.EXE"), "второй/peek.exe");
+    write_file("Peek.exe", "");
+    EXPECT_EQ(find_program("PEEK.EXE"), "Peek.exe");
+
+    const fs::path self = fs::read_symlink("/proc/self/exe");
+    EXPECT_EQ(find_program(self.filename().string()), self.string());
+}
+
+TEST_F(Programs, GetTheirArgumentsUntouchedByAShell) {
+    write_script("child", "printf '%s|%s|%s' \"$#\" \"$1\" \"$HOME\" >seen; exit 7");
+    const ChildResult result = run_program("child", std::array<std::string, 1>{"a b; $(x) *"},
+                                           std::array<std::string, 1>{"HOME=given"});
+    EXPECT_EQ(result.end, End::exited);
+    EXPECT_EQ(result.exit_code, 7);
+    EXPECT_EQ(read_file("seen"), "1|a b; $(x) *|given");
+    EXPECT_NE(environment_value("HOME"), "given");
+}
+
+TEST_F(Programs, FailuresAreToldApartAndCtrlCEndsOnlyTheChild) {
+    write_file("text", "no program");
+    EXPECT_EQ(run_program("absent", {}).end, End::not_found);
+    EXPECT_EQ(run_program("text", {}).end, End::not_executable);
+    EXPECT_EQ(run_command("kill -INT $PPID; kill -TERM $$").end, End::killed);
+}
+
+TEST_F(Programs, ATypedCommandGoesToComspec) {
+    write_script("interpreter", "printf '%s' \"$2\" >seen");
+    setenv("COMSPEC", "interpreter", 1);
+    EXPECT_TRUE(run_command("dir caf\x82").succeeded());
+    EXPECT_EQ(read_file("seen"), "dir café");
+}
+
+TEST_F(Programs, ShareTheArena) {
+    ASSERT_EQ(arena().size(), ARENA_SIZE);
+    arena().back() = 'z';
+    ASSERT_TRUE(run_command("tail -c 1 /dev/fd/$ZEM_ARENA 1<>/dev/fd/$ZEM_ARENA").succeeded());
+    EXPECT_EQ(arena().front(), 'z');
+    ASSERT_EQ(inherited_arena().size(), ARENA_SIZE);
+    EXPECT_EQ(inherited_arena().front(), 'z');
+}
+
+}  // namespace
+}  // namespace zem::platform
