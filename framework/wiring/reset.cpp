@@ -8,6 +8,7 @@
 #include "framework/data/cases/weight.hpp"
 #include "framework/data/selection/condition.hpp"
 #include "framework/output/listing/output_control.hpp"
+#include "framework/output/sheet/results_sheet.hpp"
 
 namespace zem {
 
@@ -20,6 +21,7 @@ void con_reset_framework() {
     dat_weight() = {};
     dat_selection() = {};
     out_control() = {};
+    out_sheet_memory() = {};
 }
 
 }  // namespace zem

@@ -1,5 +1,8 @@
 #include "framework/output/listing/line_chars.hpp"
 
+#include <algorithm>
+#include <vector>
+
 #include "framework/output/listing/output_control.hpp"
 #include "platform/code_page.hpp"
 
@@ -25,7 +28,22 @@ constexpr std::string_view PRINTER_FOLD_TABLE =
     "=+><II/=...Rn2o ";
 static_assert(PRINTER_FOLD_TABLE.size() == 128);
 
+/// For each column of a framed line, whether the side of a cell stands there.
+std::vector<bool> sides_of(std::span<const int> cell_widths) {
+    if (cell_widths.empty()) return {};
+    std::vector<bool> sides{true};
+    for (const int width : cell_widths) {
+        sides.resize(sides.size() + width);
+        sides.push_back(true);
+    }
+    return sides;
+}
+
 }  // namespace
+
+const LineDrawChars& con_graphic_line_chars() {
+    return GRAPHIC_SET;
+}
 
 const LineDrawChars& con_select_line_chars() {
     return out_control().printer_chars == PrinterCharacters::line_graphics ? GRAPHIC_SET
@@ -37,19 +55,25 @@ char out_fold_char(char character) {
     return code < 128 ? character : PRINTER_FOLD_TABLE[code - 128];
 }
 
-std::string con_rule_line(Rule rule, std::span<const int> cell_widths, const LineDrawChars& chars) {
-    const auto pick = [rule](char top, char middle, char bottom) {
-        return rule == Rule::top ? top : rule == Rule::bottom ? bottom : middle;
-    };
-    std::string line(1, pick(chars.top_left, chars.left_tee, chars.bottom_left));
-    for (std::size_t cell = 0; cell < cell_widths.size(); ++cell) {
-        line.append(cell_widths[cell], chars.horizontal);
-        if (cell + 1 == cell_widths.size()) {
-            line += pick(chars.top_right, chars.right_tee, chars.bottom_right);
-        } else if (rule == Rule::under_title && cell > 0) {
-            line += chars.top_tee;
-        } else {
-            line += pick(chars.top_tee, chars.cross, chars.bottom_tee);
+std::string con_rule_line(std::span<const int> cells_above, std::span<const int> cells_below,
+                          const LineDrawChars& chars) {
+    std::vector<bool> up = sides_of(cells_above);
+    std::vector<bool> down = sides_of(cells_below);
+    const std::size_t length = std::max(up.size(), down.size());
+    up.resize(length);
+    down.resize(length);
+
+    std::string line(length, chars.horizontal);
+    for (std::size_t at = 0; at < length; ++at) {
+        const auto piece = [at, length](char first, char inner, char last) {
+            return at == 0 ? first : at + 1 == length ? last : inner;
+        };
+        if (up[at] && down[at]) {
+            line[at] = piece(chars.left_tee, chars.cross, chars.right_tee);
+        } else if (up[at]) {
+            line[at] = piece(chars.bottom_left, chars.bottom_tee, chars.bottom_right);
+        } else if (down[at]) {
+            line[at] = piece(chars.top_left, chars.top_tee, chars.top_right);
         }
     }
     return line;

@@ -24,17 +24,18 @@ struct LineDrawChars {
     char shade;
 };
 
+/// The set that the screen has, whatever the printer.
+const LineDrawChars& con_graphic_line_chars();
+
 /// The graphic or the plain set, as the printer setting asks.
 const LineDrawChars& con_select_line_chars();
 
 /// The plain character that stands for one from 128 up on a printer without them.
 char out_fold_char(char character);
 
-/// A title stands beside the first cell and spans all the others.
-enum class Rule { top, under_title, under_headings, bottom };
-
-/// A rule across a framed table whose cells have those inner widths.
-std::string con_rule_line(Rule rule, std::span<const int> cell_widths,
+/// The rule between two framed lines whose cells have those inner widths. Nothing above makes it
+/// the top of a table, nothing below the bottom.
+std::string con_rule_line(std::span<const int> cells_above, std::span<const int> cells_below,
                           const LineDrawChars& chars = con_select_line_chars());
 
 }  // namespace zem

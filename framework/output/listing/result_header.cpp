@@ -31,14 +31,14 @@ public:
         if (count + 2 <= out_lines_on_fresh_page()) make_room(count);
         for (OutputLine line : lines) {
             make_room(1);
-            if (!open_) out_print_line(con_rule_line(Rule::top, cell_widths_));
+            if (!open_) out_print_line(con_rule_line({}, cell_widths_));
             open_ = true;
             out_print_line(with_sides(line));
         }
     }
 
     void close() {
-        if (open_) out_print_line(con_rule_line(Rule::bottom, cell_widths_));
+        if (open_) out_print_line(con_rule_line(cell_widths_, {}));
         open_ = false;
     }
 

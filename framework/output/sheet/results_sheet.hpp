@@ -47,7 +47,7 @@ struct SheetColumn {
 struct SheetRow {
     std::string label;
     std::vector<SheetCell> cells;  ///< a short row is filled with blank cells
-    bool marked = false;
+    bool marked = false;           ///< highlighted, and with "*" before its label
 };
 
 /// What the g key proposes, and which choice leads to the module's own graph.
@@ -68,13 +68,14 @@ struct SheetGraph {
     bool round_x_step = true;              ///< quick graph: a nice step for more than 100 points
 };
 
-/// A table, built once and then shown or printed. No label, title or number is ever cut to make
-/// the layout: a width below what the texts need grows.
+/// A table, built once and then shown or printed. A width below what the texts need grows. A text
+/// too long for the page is printed on further lines; only the screen shows it cut, and says so.
 struct ResultsSheetCall {
     std::array<std::string, 3> titles;
     std::array<std::string, 3> label_heading;  ///< above the row labels, top to bottom
     std::vector<SheetColumn> columns;
     std::vector<SheetRow> rows;
+    std::string footnote;  ///< printed below the table
 
     int cell_width = 8;
     int least_label_width = 10;
@@ -94,17 +95,36 @@ struct ResultsSheetCall {
 
     int first_row = 0;
     int first_column = 0;
+
+    /// Blank beyond the end of a short row.
+    const SheetCell& cell(int row, int column) const;
 };
 
 struct SheetEnd {
     Key key;  ///< Esc, Enter in selection mode, or a key that the caller switched on
     int row;
-    int column;
+    int column;  ///< of the current cell; both are 0 after Esc
 };
 
+/// Covers the screen, which the caller draws again afterwards. Besides the cursor keys:
+///   p then a (or Enter), s or c   prints all, the part on the screen or the current column
+///   Enter                         prints the part on the screen
+///   s                             shows the current cell in full: r prints it, c expands it, and
+///                                 a expands its column
+///   e, g, l                       edit the text of a cell, graph, 25 or 43/50 lines
+/// Printing asks for an output device only while output is off, and the sheet stays: "pa" and Esc
+/// print a table and leave it.
 SheetEnd out_show_results_sheet(const ResultsSheetCall& sheet);
 
 /// The whole table into the listing, in blocks of the columns that fit the page.
 void out_print_sheet(const ResultsSheetCall& sheet);
+
+/// What one sheet leaves for the next.
+struct SheetMemory {
+    bool long_screen = false;
+    int graph_popup_item = 0;
+};
+
+SheetMemory& out_sheet_memory();
 
 }  // namespace zem
