@@ -6,7 +6,8 @@
 
 namespace zem::test {
 
-/// Makes a data file in the current directory from CSV text with a header row.
+/// Makes a data file in the current directory from CSV text with a header row. An empty cell is
+/// missing; the words of a column are coded 1, 2, ... in the order of their first appearance.
 void write_data_file(std::string_view name, std::string_view csv,
                      ValueSize value_size = ValueSize::single_precision);
 

@@ -9,6 +9,8 @@ namespace zem {
 
 /// Opens and checks the data file that the session names, and makes it the current one. After a
 /// refusal, shown at `message_at` until a key is pressed, the session has no data file.
+/// A weight variable that the file lacks is given up, and so is a case selection compiled for
+/// another file.
 bool dat_read_file_header(Position message_at = {23, 1});
 
 /// Says why a file was refused, waits for a key, and clears from that row down.
@@ -30,5 +32,8 @@ int dat_data_file_stamp();
 
 /// Whether the name leads to the data file being analysed.
 bool dat_is_current_file(std::string_view name);
+
+/// As at the start of a program: no file has been loaded.
+void dat_reset_current_file();
 
 }  // namespace zem

@@ -14,6 +14,9 @@
 namespace zem {
 
 inline constexpr int MAX_VARIABLES = 300;
+inline constexpr int SHORT_NAME_LENGTH = 8;  ///< of a variable or a text value
+inline constexpr int LONG_TEXT_LENGTH = 40;  ///< of a long label or the long text of a text value
+inline constexpr int FILE_HEADER_LENGTH = 80;
 inline constexpr double DEFAULT_MISSING_CODE = -9999.0;
 
 enum class FileType : std::int32_t {
@@ -73,8 +76,15 @@ class DataFile {
 public:
     static std::variant<DataFile, FileRefusal> open(std::string_view name);
 
+    /// Takes the place of `fresh`. While their number stays the same, references to the variables
+    /// stay valid.
+    void replace_with(DataFile fresh);
+
     const DataDescription& description() const { return description_; }
+
+    /// What the header says. A file that was cut holds fewer, so reserve no memory by it.
     std::int64_t case_count() const { return case_count_; }
+
     int variable_count() const { return static_cast<int>(description_.variables.size()); }
     const Variable& variable(int number) const { return description_.variables.at(number - 1); }
 
@@ -90,12 +100,14 @@ public:
     /// The values of a record, widened; `values` has one place per variable.
     void decode_values(std::string_view record, std::span<double> values) const;
 
-    /// Empty when it cannot be read.
+    /// Without its trailing blanks. Empty when it cannot be read.
     std::optional<std::string> case_name(std::int64_t case_number) const;
 
 private:
     DataFile(platform::File file, DataDescription description, std::int64_t case_count,
              std::int64_t data_start);
+
+    std::int64_t position_of(std::int64_t case_number) const;
 
     platform::File file_;
     DataDescription description_;

@@ -27,14 +27,19 @@ public:
     std::int64_t case_count() const { return case_count_; }
 
 private:
-    DataFileWriter(platform::Replacement replacement, const DataDescription& description);
+    DataFileWriter(platform::Replacement replacement, const DataDescription& description,
+                   std::string head);
+
+    bool flush();
 
     platform::Replacement replacement_;
+    std::size_t variable_count_;
     ValueSize value_size_;
     int case_name_length_;
     std::string buffer_;
     std::int64_t position_ = 0;
     std::int64_t case_count_ = 0;
+    bool failed_ = false;
 };
 
 }  // namespace zem

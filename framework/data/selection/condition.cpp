@@ -1,0 +1,103 @@
+#include "framework/data/selection/condition.hpp"
+
+#include <cassert>
+
+#include "framework/console/session/session_state.hpp"
+
+namespace zem {
+namespace {
+
+/// Two operands and the operator.
+constexpr std::size_t RELATION_TOKENS = 3;
+
+/// Truth values, one to a bit, with the top in the lowest. A relation and the operator that joins
+/// it to another take four tokens, so no condition fills it.
+using TruthStack = std::uint64_t;
+static_assert(CONDITION_LENGTH / (RELATION_TOKENS + 1) < 64);
+
+bool holds(int relation, double left, double right) {
+    switch (relation) {
+        case token_equal:
+            return left == right;
+        case token_less:
+            return left < right;
+        case token_greater:
+            return left > right;
+        case token_not_equal:
+            return left != right;
+        case token_less_or_equal:
+            return left <= right;
+        default:
+            return left >= right;
+    }
+}
+
+}  // namespace
+
+SelectionCondition& dat_selection() {
+    static SelectionCondition condition;
+    return condition;
+}
+
+bool dat_selection_active() {
+    return con_session().selection_state == SelectionState::on &&
+           !dat_selection().compiled.postfix.empty();
+}
+
+bool dat_is_well_formed(const CompiledCondition& condition, int variable_count) {
+    const auto exists = [&](int token) {
+        return token >= FIRST_CONSTANT_TOKEN
+                   ? token - FIRST_CONSTANT_TOKEN < std::ssize(condition.constants)
+                   : token >= 0 && token <= variable_count;
+    };
+    std::span<const std::int16_t> rest = condition.postfix;
+    if (rest.size() > CONDITION_LENGTH) return false;
+    int depth = 0;
+    while (!rest.empty()) {
+        if (rest.size() >= RELATION_TOKENS && exists(rest[0]) && exists(rest[1]) &&
+            is_relation_token(rest[2])) {
+            ++depth;
+            rest = rest.subspan(RELATION_TOKENS);
+            continue;
+        }
+        if (rest[0] == token_and || rest[0] == token_or) {
+            --depth;
+        } else if (rest[0] != token_not) {
+            return false;
+        }
+        if (depth < 1) return false;
+        rest = rest.subspan(1);
+    }
+    return depth == 1;
+}
+
+bool dat_test_case_condition(const CompiledCondition& condition, std::span<const double> values) {
+    const auto operand = [&](int token) {
+        if (token >= FIRST_CONSTANT_TOKEN) return condition.constants[token - FIRST_CONSTANT_TOKEN];
+        assert(token < std::ssize(values));
+        return values[token];
+    };
+    TruthStack stack = 0;
+    for (auto token = condition.postfix.begin(); token != condition.postfix.end();) {
+        if (is_operand_token(*token)) {
+            stack = stack << 1 | TruthStack{holds(token[2], operand(token[0]), operand(token[1]))};
+            token += RELATION_TOKENS;
+            continue;
+        }
+        const TruthStack top = stack & 1;
+        switch (*token++) {
+            case token_not:
+                stack ^= 1;
+                break;
+            case token_and:
+                stack = (stack >> 1) & (~TruthStack{1} | top);
+                break;
+            default:
+                stack = (stack >> 1) | top;
+                break;
+        }
+    }
+    return (stack & 1) != 0;
+}
+
+}  // namespace zem
