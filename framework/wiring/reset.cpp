@@ -5,6 +5,7 @@
 #include "framework/console/keys/key_reader.hpp"
 #include "framework/console/session/module.hpp"
 #include "framework/console/session/session_state.hpp"
+#include "framework/data/cases/current_file.hpp"
 #include "framework/data/cases/weight.hpp"
 #include "framework/data/selection/condition.hpp"
 #include "framework/output/listing/output_control.hpp"
@@ -18,6 +19,7 @@ void con_reset_framework() {
     con_reset_key_reader();
     con_reset_editor();
     con_reset_busy_dots();
+    dat_reset_current_file();
     dat_weight() = {};
     dat_selection() = {};
     out_control() = {};
