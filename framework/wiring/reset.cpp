@@ -8,6 +8,7 @@
 #include "framework/data/cases/current_file.hpp"
 #include "framework/data/cases/weight.hpp"
 #include "framework/data/selection/condition.hpp"
+#include "framework/output/graph/show_graph.hpp"
 #include "framework/output/listing/output_control.hpp"
 #include "framework/output/sheet/results_sheet.hpp"
 
@@ -24,6 +25,7 @@ void con_reset_framework() {
     dat_selection() = {};
     out_control() = {};
     out_sheet_memory() = {};
+    out_reset_graphs();
 }
 
 }  // namespace zem

@@ -22,4 +22,14 @@ AxisScale out_scale_axis(Range data, int ticks);
 /// Round limits without a margin, in at most 8 steps.
 AxisScale out_choose_axis_range(Range data);
 
+/// What the drawable points of a graph cover.
+struct GraphExtent {
+    Range x;
+    Range y;
+
+    void include(const std::vector<GraphPoint>& points);
+};
+
+GraphExtent out_graph_extent(const GraphRecord& graph);
+
 }  // namespace zem

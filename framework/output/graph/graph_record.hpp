@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace zem {
@@ -14,6 +15,11 @@ inline constexpr int MAX_GRAPH_LABELS = 36;
 /// The plot style codes that every module uses: colours of first series, and of curves.
 inline constexpr std::uint8_t PLOT_STYLE_FIRST = 1;
 inline constexpr std::uint8_t PLOT_STYLE_CURVE = 10;
+
+/// The share of its class that a bar covers.
+inline constexpr double BAR_SHARE = 0.8;
+
+inline constexpr int GRAPH_LABEL_LENGTH = 8;
 
 /// A point with a coordinate that is not finite is not drawn, and breaks a line.
 struct GraphPoint {
@@ -33,7 +39,8 @@ enum class SeriesClass : std::uint8_t {
     unused = 10,
 };
 
-/// Colours are the 16 of the text screen. A setting left empty comes from the graph profile.
+/// Colours are the 16 of the text screen. A setting left empty stays as the graph profile or
+/// an earlier graph left it.
 struct GraphSeries {
     SeriesClass series_class = SeriesClass::line;
     std::vector<GraphPoint> points;
@@ -46,6 +53,8 @@ struct GraphSeries {
     std::optional<std::uint8_t> line_dash;
     std::optional<std::uint8_t> line_colour;
     double bar_width = 0;  ///< in x units; a bar is centred on its x
+
+    bool has_bars() const;
 };
 
 struct AxisScale {
@@ -57,6 +66,7 @@ struct AxisScale {
 struct GraphAxis {
     std::optional<AxisScale> scale;  ///< empty: taken from the data
     bool whole_numbers = false;
+    bool repeated_opposite = false;  ///< the far side of the frame has the same scale
 };
 
 struct GraphLabel {

@@ -9,7 +9,7 @@ namespace zem {
 
 enum class GraphResult {
     shown,
-    nothing_to_draw,  ///< the caller says so
+    nothing_to_draw,  ///< no point, or one beyond single precision; the caller says so
     failed,           ///< the runner has said why
 };
 
@@ -22,5 +22,8 @@ Window out_graph_wait_box();
 
 /// A beep, and the text as an error of the graph programs on the bottom line.
 void out_graph_error(std::string_view text);
+
+/// Forgets the settings that carry over from graph to graph.
+void out_reset_graphs();
 
 }  // namespace zem

@@ -29,6 +29,14 @@ NormalFit out_fit_normal(std::span<const double> values);
 /// 50 points across the axis: the frequency that the fit expects in a class centred there.
 std::vector<GraphPoint> out_normal_curve(const NormalFit& fit, const AxisScale& axis);
 
+/// The scales of a bar graph. The y axis starts at the minimum given and ends on a round limit;
+/// under a histogram it counts in whole numbers, and the x axis runs one class further.
+void out_set_histogram_axis(GraphRecord& graph, AxisScale x_scale, Range y_range,
+                            SeriesClass series_class);
+
+/// 0.8 of the smallest gap between neighbouring points, or of the axis for a single point.
+double out_bar_width(std::span<const GraphPoint> points, const AxisScale& x_scale);
+
 struct HistogramGraph {
     GraphTexts texts;
     AxisScale x_scale;  ///< the step is the class width
@@ -54,7 +62,7 @@ struct BarGraph {
     std::vector<GraphLabel> labels;
 };
 
-/// One prepared series over category labels.
+/// One prepared series over category labels. Bars rise or hang from 0.
 GraphRecord out_sum_scores_histogram(const BarGraph& graph);
 
 }  // namespace zem

@@ -1,0 +1,91 @@
+#include "framework/output/graph/show_graph.hpp"
+
+#include <optional>
+#include <string>
+
+#include "framework/console/dialog/messages.hpp"
+#include "framework/console/session/session_state.hpp"
+#include "framework/output/graph/graph_runner.hpp"
+#include "framework/output/graph/single_precision.hpp"
+#include "framework/output/listing/listing.hpp"
+#include "framework/output/listing/output_control.hpp"
+#include "platform/arena.hpp"
+
+namespace zem {
+namespace {
+
+/// Laid out for the first graph of a run.
+std::optional<RecordImage> record_image;
+
+/// The arena always has the memory that the automatic mode asks of the shared route.
+std::optional<GraphRoute> out_route_graph() {
+    switch (con_session().spawn_mode) {
+        case SpawnMode::automatic:
+        case SpawnMode::plain:
+            return GraphRoute::shared_record;
+        case SpawnMode::swapping:
+            return GraphRoute::plot_file;
+    }
+    return std::nullopt;
+}
+
+GraphDestination destination() {
+    if (!con_keys_are_played() || !out_output_on()) return GraphDestination::screen;
+    return out_control().output_mode == OutputMode::disk ? GraphDestination::disk
+                                                         : GraphDestination::printer;
+}
+
+bool store(const GraphRecord& graph, const GraphSetting& setting) {
+    if (!record_image && !platform::arena().empty()) record_image.emplace(platform::arena());
+    return record_image && record_image->store(graph, setting);
+}
+
+bool display(const GraphSetting& setting) {
+    const bool printed = setting.destination == GraphDestination::printer;
+    con_flush_keyboard();
+    if (printed) out_eject_before_graph();
+    const bool shown = setting.route == GraphRoute::shared_record
+                           ? out_show_graph_shared(*record_image)
+                           : out_show_graph_file(*record_image, setting.destination);
+    if (printed) out_page_header_after_graph();
+    con_park_cursor();
+    con_flush_keyboard();
+    return shown;
+}
+
+}  // namespace
+
+GraphResult out_show_graph(const GraphRecord& graph) {
+    const std::optional<GraphRecord> storable = out_fit_single_precision(graph);
+    const std::optional<GraphRoute> route = out_route_graph();
+    if (!storable || !route) return GraphResult::nothing_to_draw;
+
+    const GraphSetting setting{.route = *route,
+                               .destination = destination(),
+                               .screen_colours = con_screen_colours(),
+                               .colour_screen = !con_terminal().monochrome()};
+    if (!store(*storable, setting)) {
+        out_graph_error("Not enough memory");
+        return GraphResult::failed;
+    }
+    return display(setting) ? GraphResult::shown : GraphResult::failed;
+}
+
+Window out_graph_wait_box() {
+    Window box = con_open_window_filled({.row = 3, .column = 3, .width = 21, .height = 3},
+                                        FrameStyle::single_line);
+    con_put_text(4, 5, " Preparing GRAPH ", Colour::box);
+    con_refresh();
+    return box;
+}
+
+void out_graph_error(std::string_view text) {
+    con_beep();
+    con_show_error_line(" ZEM:VELLICHART ERROR: " + std::string(text));
+}
+
+void out_reset_graphs() {
+    record_image.reset();
+}
+
+}  // namespace zem
