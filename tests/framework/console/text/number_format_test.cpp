@@ -1,0 +1,168 @@
+#include "framework/console/text/number_format.hpp"
+
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cmath>
+#include <limits>
+#include <vector>
+
+#include "framework/console/text/text.hpp"
+
+namespace zem {
+namespace {
+
+struct Example {
+    double value;
+    NumberFormat format;
+    std::string_view text;
+};
+
+void expect_texts(const std::vector<Example>& examples) {
+    for (const Example& example : examples) {
+        EXPECT_EQ(con_format_real(example.value, example.format), example.text) << example.value;
+    }
+}
+
+TEST(NumberFormat, ShowsAsManyDecimalsAsFit) {
+    expect_texts({
+        {3.14159, {8, 2}, "    3.14"},
+        {5, {8, 2}, "    5.00"},
+        {0, {8, 2}, "    0.00"},
+        {-0.0, {8, 0}, "      0."},
+        {-1234.567, {7, 3}, "-1234.6"},
+        {-0.25, {6, 3}, " -.250"},
+        {0.5, {.width = 5, .decimals = 1, .always_signed = true}, "  +.5"},
+        {5, {.width = 8, .decimals = 2, .whole_without_point = true}, "       5"},
+        {5.25, {.width = 8, .decimals = 2, .whole_without_point = true}, "    5.25"},
+        {0.123456, {.width = 6, .decimals = 1, .fractions_fill_width = true}, ".12346"},
+        {2.5, {.width = 8, .decimals = 2, .left_justified = true}, "2.50"},
+        {70, {.width = 4, .whole_without_point = true, .zero_filled = true}, "0070"},
+    });
+}
+
+TEST(NumberFormat, RoundsAtTheNextDecimalPlace) {
+    expect_texts({
+        {9.999, {6, 2}, " 10.00"},
+        {9.999, {4, 2}, "10.0"},
+        {-9.999, {6, 2}, "-10.00"},
+        {-9.999, {5, 2}, "-10.0"},
+        {0.9996, {4, 3}, "1.00"},
+        {9.999, {.width = 6, .decimals = 2, .left_justified = true}, "10.00"},
+        {2.675, {5, 2}, " 2.68"},  // as typed, although the double lies just below
+        {0.007, {5, 2}, "  .01"},
+        {0.0007, {5, 2}, "  .00"},
+        {0.7, {4, 0}, "  1."},
+        {0.3, {4, 0}, "  0."},
+        {-0.3, {4, 0}, "  0."},
+    });
+}
+
+TEST(NumberFormat, KeepsOneDigitOfThePrecisionInReserve) {
+    expect_texts({
+        {123456.7F, {.width = 8, .decimals = 2, .digits = 7}, "123457. "},
+        {123456.7, {.width = 8, .decimals = 2, .digits = 15}, "123456.7"},
+        {0.1F, {.width = 10, .decimals = 9, .digits = 7}, ".100000   "},
+    });
+}
+
+TEST(NumberFormat, FallsBackToAnExponentAndThenToStars) {
+    const auto small = [](int width) {
+        return NumberFormat{.width = width, .decimals = 4, .negative_exponents = true};
+    };
+    expect_texts({
+        {123456789, {8, 2}, "123457E3"},
+        {-123456789, {8, 2}, "-12346E4"},
+        {99999, {4}, "10E4"},
+        {12345678901, {6}, "1235E7"},
+        {1.5e20, {8}, "   15E19"},
+        {1.234e200, {7}, "123E198"},
+        {99999, {2}, "**"},
+        {0.0000123456, small(8), ".1235E-4"},
+        {-2e-12, small(9), "-.2E-11  "},
+        {0.0000999999, small(8), ".1000E-3"},
+        {-0.095032, small(6), "-.0950"},
+        {0.0125, small(8), "   .0125"},
+        {0.0000123456, small(4), "****"},
+        {std::numeric_limits<double>::infinity(), {3}, "***"},
+        {std::numeric_limits<double>::quiet_NaN(), {3}, "***"},
+    });
+}
+
+TEST(NumberFormat, WhatIsShownReadsBackAsTheValue) {
+    for (const double mantissa : {1.0, 1.049, -1.5, 4.4445, 9.4999, -9.95, 9.99999, -9.999999}) {
+        for (int power = -13; power <= 13; ++power) {
+            for (int width = 7; width <= 12; ++width) {
+                const double value = mantissa * std::pow(10.0, power);
+                const std::string text = con_format_real(
+                    value, {.width = width, .decimals = width, .negative_exponents = true});
+                ASSERT_EQ(std::ssize(text), width);
+
+                const std::string_view figure = trim(text);
+                const std::size_t letter = std::min(figure.find('E'), figure.size());
+                const std::size_t point = std::min(figure.find('.'), letter - 1);
+                const int exponent =
+                    letter < figure.size() ? std::stoi(std::string(figure.substr(letter + 1))) : 0;
+                const double unit = std::pow(10.0, exponent - static_cast<int>(letter - point - 1));
+                EXPECT_NEAR(std::stod(text), value, 0.5001 * unit) << text;
+            }
+        }
+    }
+}
+
+TEST(NumberFormat, ShowsMissingCodesAsMarks) {
+    const auto of_code = [](int code) { return con_real4_to_real8(std::bit_cast<float>(-code)); };
+    expect_texts({
+        {of_code(1), {8}, "   --   "},
+        {of_code(2), {4}, "...."},
+        {of_code(3), {4}, "    "},
+        {of_code(5), {4}, "****"},
+        {of_code(7), {5}, " --  "},
+        {of_code(1), {1}, "-"},
+    });
+    EXPECT_EQ(con_format_real(std::nullopt, {4}), " -- ");
+}
+
+TEST(MissingValues, KeepTheirCodeInBothPrecisions) {
+    const double wide = con_real4_to_real8(con_make_missing4(Mark::dots));
+    EXPECT_EQ(std::bit_cast<std::uint64_t>(wide), 0xFFFF'FFFF'FFFF'FFFEU);
+    EXPECT_EQ(std::bit_cast<std::uint32_t>(con_real8_to_real4(wide)), 0xFFFF'FFFEU);
+    EXPECT_FALSE(con_is_not_missing8(wide));
+    EXPECT_FALSE(con_is_not_missing4(std::bit_cast<float>(0xFFFF'FFF0U)));
+    EXPECT_TRUE(con_is_not_missing4(-1.0F));
+    EXPECT_TRUE(con_is_not_missing8(-0.0));
+    EXPECT_EQ(con_real8_to_real4(-1e300), -std::numeric_limits<float>::infinity());
+}
+
+TEST(NumberFormat, Integers) {
+    EXPECT_EQ(con_format_integer(-42, 5), "  -42");
+    EXPECT_EQ(con_format_integer(12345, 5), "12345");
+    EXPECT_EQ(con_format_integer(1234567, 5), "123E4");
+    EXPECT_EQ(con_format_integer(std::numeric_limits<std::int64_t>::min(), 7), "-922E16");
+    EXPECT_EQ(con_format_integer(7, {.width = 3, .zero_filled = true}), "007");
+    EXPECT_EQ(con_format_integer(-7, {.width = 3, .zero_filled = true}), " -7");
+    EXPECT_EQ(con_format_integer(7, {.width = 4, .left_justified = true, .always_signed = true}),
+              "+7");
+}
+
+TEST(NumberFormat, ChoosesDecimalsForEightPlaces) {
+    const NumberFormat format{.width = 14, .left_justified = true};
+    EXPECT_EQ(con_format_real_auto(-5.0, format), "-5.000000");
+    EXPECT_EQ(con_format_real_auto(0.0, format), "0.0000000");
+    EXPECT_EQ(con_format_real_auto(0.001F, format), ".0010000000");
+    EXPECT_EQ(con_format_real_auto(1234.5, format), "1234.5000");
+    EXPECT_EQ(con_format_real_auto(1e10, format), "10000000000.");
+}
+
+TEST(NumberFormat, CountsTheDecimalsThatFit) {
+    EXPECT_EQ(con_count_decimals(12.345, 6, 5), 3);
+    EXPECT_EQ(con_count_decimals(-12.345, 6, 5), 2);
+    EXPECT_EQ(con_count_decimals(0.001, 6, 2), 2);
+    EXPECT_EQ(con_count_decimals(99.9996, 6, 5), 2);
+    EXPECT_EQ(con_count_decimals(12345, 6, 5), 0);
+    EXPECT_EQ(con_count_decimals(123456, 6, 5), std::nullopt);
+    EXPECT_EQ(con_count_decimals(99999.6, 6, 5), std::nullopt);
+}
+
+}  // namespace
+}  // namespace zem
