@@ -6,6 +6,11 @@
 #include "platform/utf8.hpp"
 
 namespace zem::test {
+namespace {
+
+constexpr std::string_view LEAVE_FULL_SCREEN = "\x1B[?1049l";
+
+}  // namespace
 
 ScreenModel::ScreenModel(int rows, int columns)
     : rows_(rows, std::u32string(columns, U' ')), columns_(columns), bottom_(rows - 1) {}
@@ -70,6 +75,10 @@ std::size_t ScreenModel::interpret_escape(std::string_view bytes) {
 
     const std::size_t end = bytes.find_first_not_of("0123456789;? ", 2);
     if (end == std::string_view::npos) return 0;
+    if (bytes.starts_with(LEAVE_FULL_SCREEN)) {
+        control('H', 1, 1);
+        control('J', 0, 0);
+    }
     int first = 0;
     int second = 0;
     std::sscanf(std::string(bytes.substr(2, end - 2)).c_str(), "%d;%d", &first, &second);
