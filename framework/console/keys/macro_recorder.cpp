@@ -30,12 +30,6 @@ void record(std::string_view bytes) {
     }
 }
 
-std::string bytes_of(Key key) {
-    std::string bytes(1, character_of(key));
-    if (is_extended(key)) bytes += static_cast<char>(scan_code_of(key));
-    return bytes;
-}
-
 Key wait_under_recording_note() {
     constexpr std::string_view NOTE = " RECORDING MACRO; {}-comments; <Ctrl+Home>-finish ";
     const Overlay status({1, 2, static_cast<int>(NOTE.size()), 1});
@@ -137,7 +131,7 @@ std::optional<Key> con_next_recorded_key() {
         record_comment();
         return std::nullopt;
     }
-    record(bytes_of(key));
+    record(con_macro_bytes(key));
     return key;
 }
 

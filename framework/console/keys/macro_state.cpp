@@ -12,6 +12,12 @@ std::optional<int> con_macro_number(Key key) {
     return scan_code_of(key) - scan_code_of(Key::alt_f1) + 1;
 }
 
+std::string con_macro_bytes(Key key) {
+    std::string bytes(1, character_of(key));
+    if (is_extended(key)) bytes += static_cast<char>(scan_code_of(key));
+    return bytes;
+}
+
 std::string con_macro_digits(int number) {
     return (number < 10 ? "0" : "") + std::to_string(number);
 }

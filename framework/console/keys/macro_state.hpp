@@ -27,6 +27,9 @@ MacroState& con_macro_state();
 /// 1 to 10 for Alt-F1 to Alt-F10.
 std::optional<int> con_macro_number(Key key);
 
+/// The key as a macro file holds it.
+std::string con_macro_bytes(Key key);
+
 /// "01" to "10".
 std::string con_macro_digits(int number);
 
