@@ -85,7 +85,7 @@ GraphSeries band_series(const LeastSquaresFit& fit, Range x_range, double standa
 }
 
 std::string figure(std::optional<double> value) {
-    return con_format_real_auto(value, {.width = 8, .digits = 7});
+    return con_format_real_auto(value, {.width = 8});
 }
 
 /// The slope with its sign as the operator in front of it.
@@ -153,6 +153,7 @@ GraphRecord dsc_scatter_groups_with_fit(const GraphTexts& texts, std::span<const
     }
     graph = with_fit_and_axes(std::move(graph), style);
     graph.y_axis.scale->maximum += graph.y_axis.scale->step;
+    graph.y_axis.repeated_opposite = true;
     return graph;
 }
 

@@ -21,7 +21,7 @@ int visible_columns(int label_width) {
 ResultsSheetCall dsc_empty_sheet(const MatrixSheet& layout) {
     ResultsSheetCall sheet{.titles = layout.titles,
                            .label_heading = {"", "", layout.label_heading},
-                           .least_label_width = layout.label_width + 2,
+                           .least_label_width = layout.label_width,
                            .least_column_width = COLUMN_WIDTH,
                            .most_visible_columns = visible_columns(layout.label_width)};
     for (const std::string& title : layout.column_titles) {
