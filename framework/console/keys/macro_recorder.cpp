@@ -100,6 +100,12 @@ bool abandon_macro() {
 }
 
 void finish_recording() {
+    // A resumed recording may have older bytes behind its position.
+    FileUnit& file = con_macro_state().file.value();
+    if (!file.file.truncate(file.position)) {
+        give_up_recording();
+        return;
+    }
     con_macro_state() = {};
     for (;;) {
         const Key key = wait_under_saving_note();

@@ -90,7 +90,8 @@ TEST_F(HotKeyMenu, ReviewsAndViewsTheCurrentDataFile) {
 
 TEST_F(FilePicker, PutsTheChosenNameBehindTheDirectoryOfThePattern) {
     fs::create_directory("sub");
-    for (const char* name : {"sub/b.zem", "sub/a.zem", "sub/c.txt"}) write_file(name, "");
+    for (const char* name : {"sub/b.zem", "sub/a.zem", "sub/c.txt"})
+        write_file(name, "");
     write_viewer("ZEM_QDAT.EXE");
     type(" <right><enter>");
     EXPECT_EQ(con_pick_file("sub/*************.zem", 40), "sub/b.zem");

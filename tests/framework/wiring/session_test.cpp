@@ -29,7 +29,8 @@ const Records FULL_STATE{
 
 std::string file_of(const Records& records) {
     std::string bytes;
-    for (const std::string& record : records) bytes += padded(record, 79) + "\r\n";
+    for (const std::string& record : records)
+        bytes += padded(record, 79) + "\r\n";
     return bytes;
 }
 
@@ -82,10 +83,11 @@ TEST_F(Session, TakesOverEverySettingAndLeavesTheSameFile) {
 
 TEST_F(Session, LeavesTheDefaultsWhenThereWasNoFile) {
     run([] {});
-    EXPECT_EQ(read_file("conf_zem"),
-              file_of({"", "", "", padded("", 57) + " 8 1 3 4 5 71624 2",
-                       "    1    1    1    2    0    1    0    0    0    0  555 6425   19    0",
-                       "           112 121 116 127  23   7   7   79    1    1 3085    2   60 0 0 0"}));
+    EXPECT_EQ(
+        read_file("conf_zem"),
+        file_of({"", "", "", padded("", 57) + " 8 1 3 4 5 71624 2",
+                 "    1    1    1    2    0    1    0    0    0    0  555 6425   19    0",
+                 "           112 121 116 127  23   7   7   79    1    1 3085    2   60 0 0 0"}));
 }
 
 TEST_F(Session, AShortFileKeepsOnlyTheWorkDirectoryAndTheCarriedWords) {
@@ -146,7 +148,8 @@ TEST(StateFile, DamagedBytesSettleIntoAWellFormedFile) {
     const std::string_view alphabet("0123456789 -.e\r\n\xFF\0", 18);
     for (int round = 0; round < 2000; ++round) {
         std::string bytes = file_of(FULL_STATE);
-        for (int i = 0; i < 60; ++i) bytes[random() % bytes.size()] = alphabet[random() % 18];
+        for (int i = 0; i < 60; ++i)
+            bytes[random() % bytes.size()] = alphabet[random() % 18];
         if (round % 4 == 0) bytes.resize(random() % bytes.size());
         const std::string written = con_format_state_file(con_parse_state_file(bytes));
         ASSERT_EQ(written.size() % SESSION_STATE_RECORD, 0U);
@@ -174,6 +177,7 @@ TEST_F(Session, ALostListingTurnsOutputOffAndResumesNoRun) {
 TEST_F(Session, ARecordingGoesOnInTheNextProgram) {
     type("<ctrl_home>ab<ctrl_home><alt_f1> c");
     run([] { con_read_key(); });
+    write_file("zemterm.mac", "a and a tail");
     run([] {
         con_read_key();
         con_read_key();

@@ -19,7 +19,8 @@ std::string help_file(std::string_view name, int pages, int lines_per_page) {
     std::string bytes;
     for (int page = 1; page <= pages; ++page) {
         bytes += line("HELP " + std::string(name) + std::to_string(page));
-        for (int row = 1; row < lines_per_page; ++row) bytes += line("text");
+        for (int row = 1; row < lines_per_page; ++row)
+            bytes += line("text");
     }
     return bytes + line("HELP");
 }
@@ -39,7 +40,8 @@ protected:
         con_help_pager(page_word);
         const std::vector<std::string> shown = screens();
         std::string names;
-        for (std::size_t i = before; i < shown.size(); ++i) names += shown[i].substr(5, 2) + ' ';
+        for (std::size_t i = before; i < shown.size(); ++i)
+            names += shown[i].substr(5, 2) + ' ';
         return names;
     }
 };
@@ -50,8 +52,9 @@ TEST_F(HelpPager, TurnsPagesAndChangesBetweenTheTwoHelps) {
               "m3 m4 m1 m1 m1 g1 g6 g6 g6 m3 ");
     EXPECT_EQ(pages_seen(7, "<f2><esc>"), "m5 m5 ");
     EXPECT_EQ(pages_seen(-3, "2<enter><enter><esc>"), "m1 m1 g1 g1 ");
-    EXPECT_TRUE(was_shown(" SUR/HELP:  Type page number, <PgUp>, <PgDn>, <cr>-zem/help, F8-DOS, "
-                          "<esc>-exit\n"));
+    EXPECT_TRUE(
+        was_shown(" SUR/HELP:  Type page number, <PgUp>, <PgDn>, <cr>-zem/help, F8-DOS, "
+                  "<esc>-exit\n"));
     EXPECT_FALSE(was_shown(" No program selected"));
     EXPECT_EQ(pages_seen(0, "<f2><enter> <esc>"), "g1 g2 g2 g1 ");
     EXPECT_TRUE(was_shown(" No program selected"));

@@ -23,7 +23,8 @@ protected:
     std::vector<Key> receive(std::string_view script) {
         type(std::string(script) + ".");
         std::vector<Key> keys;
-        for (Key key; (key = con_read_key()) != key_of('.');) keys.push_back(key);
+        for (Key key; (key = con_read_key()) != key_of('.');)
+            keys.push_back(key);
         return keys;
     }
 
@@ -154,7 +155,8 @@ TEST_F(KeyReader, BreakCheckAsksOnlyAboutCtrlC) {
 }
 
 TEST_F(KeyReader, BreakCheckNoticesAnEndRequestInTheMiddleOfAFastLoop) {
-    for (int call = 0; call < 100'000; ++call) ASSERT_FALSE(con_check_break());
+    for (int call = 0; call < 100'000; ++call)
+        ASSERT_FALSE(con_check_break());
     terminal.request_end();
     EXPECT_THROW(while (!con_check_break()){}, ProgramExit);
 }

@@ -18,8 +18,10 @@ void write_viewer(const std::string& name, int exit_code = 0) {
 }
 
 TEST_F(ChildPrograms, ChoosesTheViewerByExtensionAndPassesTheNameUntouched) {
-    for (const char* name : {"ZEM_QDAT.EXE", "ZEM_SV.EXE", "ZEM_TV.EXE"}) write_viewer(name);
-    for (const char* name : {"a.zem  ", "b.SEL", "c; rm calls"}) con_view_file(name);
+    for (const char* name : {"ZEM_QDAT.EXE", "ZEM_SV.EXE", "ZEM_TV.EXE"})
+        write_viewer(name);
+    for (const char* name : {"a.zem  ", "b.SEL", "c; rm calls"})
+        con_view_file(name);
     EXPECT_EQ(read_file("calls"),
               "ZEM_QDAT.EXE 1 a.zem\nZEM_SV.EXE 1 b.SEL\nZEM_TV.EXE 1 c; rm calls\n");
     EXPECT_EQ(terminal.suspensions(), 3);
