@@ -22,9 +22,6 @@ std::optional<double> con_pick_code(int variable, double current);
 std::optional<double> con_code_of_text(int variable, std::string_view text);
 std::optional<std::string> con_text_of_code(int variable, double code);
 
-/// A listing that the user broke off stays silent only until the next key is read.
-void con_allow_listing_again();
-
 /// Takes over what the previous program left in `conf_zem`. False when the defaults were taken.
 bool con_start_session();
 

@@ -1,13 +1,8 @@
 #include "framework/console/keys/hot_keys.hpp"
 #include "framework/console/services.hpp"
 #include "framework/data/cases/current_file.hpp"
-#include "framework/output/listing/output_control.hpp"
 
 namespace zem {
-
-void con_allow_listing_again() {
-    out_control().listing_stopped = false;
-}
 
 void out_names_switch_on() {
     if (dat_has_data_file()) con_hot_keys().data_specs = true;

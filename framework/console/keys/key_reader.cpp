@@ -53,7 +53,6 @@ Key con_read_key(KeySource source) {
     if (source == KeySource::keyboard) return con_bios_read_key();
     for (;;) {
         if (std::exchange(error_signalled, false)) con_zcl_error_exit();
-        con_allow_listing_again();
         const KeptCursor cursor;
         const Key key = next_key().value_or(Key::none);
         if (opens_hot_key_menu(key)) {

@@ -30,7 +30,6 @@ struct OutputControl {
     int line_counter = 1;
     int page_number = 1;
     bool page_started = false;  ///< the first page of a run begins without an eject
-    bool listing_stopped = false;
     std::optional<FileUnit> disk_listing;
     bool printer_open = false;
 };

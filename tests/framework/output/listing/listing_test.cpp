@@ -2,6 +2,7 @@
 
 #include "framework/console/session/module.hpp"
 #include "framework/output/listing/line_chars.hpp"
+#include "platform/code_page.hpp"
 #include "tests/support/screen_test.hpp"
 
 namespace zem {

@@ -1,7 +1,7 @@
 #include "framework/output/sheet/results_sheet.hpp"
 
 #include "framework/console/screen/window.hpp"
-#include "tests/framework/output/sheet/sample_sheet.hpp"
+#include "tests/support/sample_sheets.hpp"
 #include "tests/support/screen_test.hpp"
 
 namespace zem {

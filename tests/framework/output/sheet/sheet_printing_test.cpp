@@ -3,7 +3,7 @@
 
 #include "framework/console/session/module.hpp"
 #include "framework/output/listing/output_control.hpp"
-#include "tests/framework/output/sheet/sample_sheet.hpp"
+#include "tests/support/sample_sheets.hpp"
 #include "tests/support/screen_test.hpp"
 
 namespace zem {
