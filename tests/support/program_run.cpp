@@ -64,16 +64,6 @@ int run_without_terminal(const std::string& path) {
     return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 }
 
-std::string read_listing() {
-    std::string text;
-    std::istringstream lines(read_file(LISTING_FILE));
-    for (std::string line; std::getline(lines, line);) {
-        std::erase(line, '\r');
-        text += to_utf8(line) + '\n';
-    }
-    return text;
-}
-
 std::string read_screen_dump() {
     if (!fs::exists(SCREEN_DUMP_NAME)) return {};
     const std::string cells = read_file(SCREEN_DUMP_NAME);
@@ -108,7 +98,7 @@ ProgramRun run_program(const ProgramCall& call) {
     ProgramRun run{
         .exit_code = run_without_terminal(ZEM_BIN_DIR "/" + std::string(call.program)),
         .end_word = con_parse_state_file(read_file(STATE_FILE_NAME)).session.module_end_word,
-        .listing = read_listing(),
+        .listing = read_listing(LISTING_FILE),
         .error_screen = read_screen_dump()};
     for (const fs::path& file : graph_files()) {
         if (!older_graphs.contains(file)) run.graphs.push_back(read_file(file));

@@ -10,7 +10,8 @@ namespace zem::test {
 inline ResultsSheetCall numbered_sheet(int rows, int columns) {
     ResultsSheetCall sheet{.titles = {"Numbers"}, .label_heading = {"Row"}};
     for (int column = 1; column <= columns; ++column) {
-        sheet.columns.push_back({.lower_title = "c" + std::to_string(column), .whole_numbers = true});
+        sheet.columns.push_back(
+            {.lower_title = "c" + std::to_string(column), .whole_numbers = true});
     }
     for (int row = 1; row <= rows; ++row) {
         sheet.rows.push_back({.label = "r" + std::to_string(row)});

@@ -1,7 +1,6 @@
 #include "tests/support/screen_test.hpp"
 
 #include <algorithm>
-#include <sstream>
 
 #include "framework/console/screen/screen.hpp"
 #include "framework/output/listing/output_control.hpp"
@@ -65,13 +64,7 @@ void ScreenTest::start_listing() {
 }
 
 std::string ScreenTest::listing() const {
-    std::string text;
-    std::istringstream lines(read_file(folder.path() / LISTING_NAME));
-    for (std::string line; std::getline(lines, line);) {
-        std::erase(line, '\r');
-        text += to_utf8(line) + '\n';
-    }
-    return text;
+    return read_listing(folder.path() / LISTING_NAME);
 }
 
 }  // namespace zem::test

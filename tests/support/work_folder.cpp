@@ -5,6 +5,8 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "platform/code_page.hpp"
+
 namespace zem::test {
 
 namespace fs = std::filesystem;
@@ -34,6 +36,15 @@ void write_file(const fs::path& name, std::string_view bytes) {
     std::ofstream file(name, std::ios::binary);
     file << bytes << std::flush;
     if (!file) throw std::runtime_error("cannot write " + name.string());
+}
+
+std::string read_listing(const std::filesystem::path& name) {
+    std::string text;
+    for (const char byte : read_file(name)) {
+        if (byte == '\r') continue;
+        text += byte == '\n' ? "\n" : byte == '\f' ? "\n\f" : to_utf8({&byte, 1});
+    }
+    return text;
 }
 
 }  // namespace zem::test

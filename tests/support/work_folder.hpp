@@ -25,4 +25,7 @@ private:
 std::string read_file(const std::filesystem::path& name);
 void write_file(const std::filesystem::path& name, std::string_view bytes);
 
+/// In UTF-8 with plain line ends. A page ends with a line end and a form feed.
+std::string read_listing(const std::filesystem::path& name);
+
 }  // namespace zem::test

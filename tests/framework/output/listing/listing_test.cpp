@@ -61,8 +61,8 @@ TEST_F(Listing, EjectsEveryPageButTheFirstAndNeverAnEmptyOne) {
         out_print_line(text);
     }
     out_skip_lines(3);
-    EXPECT_EQ(bytes(),
-              "\r\n" + BRIEF_HEADER + "a\r\nb\r\nc\r\f" + BRIEF_HEADER + "d\r\n\r\f" + BRIEF_HEADER);
+    EXPECT_EQ(bytes(), "\r\n" + BRIEF_HEADER + "a\r\nb\r\nc\r\f" + BRIEF_HEADER + "d\r\n\r\f" +
+                           BRIEF_HEADER);
     EXPECT_EQ(control.page_number, 4);
 }
 
@@ -82,7 +82,7 @@ TEST_F(Listing, HeadsAPageWithTitleDateNumberAndJobHeader) {
     control.job_header = "my job";
     control.page_number = 999;
     out_new_page();
-    EXPECT_THAT(listing(), MatchesRegex("\f\nZEM/3: TEST {38}[0-9]{2}-[0-9]{2}-[0-9]{2}  "
+    EXPECT_THAT(listing(), MatchesRegex("\n\f\nZEM/3: TEST {38}[0-9]{2}-[0-9]{2}-[0-9]{2}  "
                                         "[0-9]{2}:[0-9]{2}:[0-9]{2} {4}PAGE 999\nmy job {73}\n\n"));
 
     control.page_width = 132;

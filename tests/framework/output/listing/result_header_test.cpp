@@ -53,11 +53,12 @@ TEST_F(ResultHeader, NamesTheFileAndMovesTheCountsBelowALongName) {
 
 TEST_F(ResultHeader, ListsVariablesWithoutLabelsCompactly) {
     load();
-    EXPECT_EQ(variable_list(ReportStyle::long_form, {1, 2, 3, 4}),
-              "┌─────────────────────────┬─────────────────────────┬─────────────────────────┐\n"
-              "│   1 TIME     (  -9999.) │   2 SEX      (  -9999.) │   3 W        (  -1.500) │\n"
-              "│   4 X        (  -9999.) │                         │                         │\n"
-              "└─────────────────────────┴─────────────────────────┴─────────────────────────┘\n\n");
+    EXPECT_EQ(
+        variable_list(ReportStyle::long_form, {1, 2, 3, 4}),
+        "┌─────────────────────────┬─────────────────────────┬─────────────────────────┐\n"
+        "│   1 TIME     (  -9999.) │   2 SEX      (  -9999.) │   3 W        (  -1.500) │\n"
+        "│   4 X        (  -9999.) │                         │                         │\n"
+        "└─────────────────────────┴─────────────────────────┴─────────────────────────┘\n\n");
 }
 
 TEST_F(ResultHeader, ShowsLabelsAndTextValuesAsTheStyleAsks) {
@@ -70,9 +71,10 @@ TEST_F(ResultHeader, ShowsLabelsAndTextValuesAsTheStyleAsks) {
                           "MD:    -9999. │\n└"));
     EXPECT_THAT(
         variable_list(ReportStyle::long_form, {2}),
-        HasSubstr("│ var.   2: SEX       Sex of the patient                        MD:    -9999. │\n"
-                  "│                      1  MALE       A man                                    │\n"
-                  "│               2.50000   FEMALE  "));
+        HasSubstr(
+            "│ var.   2: SEX       Sex of the patient                        MD:    -9999. │\n"
+            "│                      1  MALE       A man                                    │\n"
+            "│               2.50000   FEMALE  "));
 }
 
 TEST_F(ResultHeader, ClosesTheBoxAtTheFootOfAPageAndOpensItAgain) {
@@ -80,8 +82,9 @@ TEST_F(ResultHeader, ClosesTheBoxAtTheFootOfAPageAndOpensItAgain) {
     load();
     out_control().lines_per_page = 9;
     out_control().line_counter = 5;
+    out_control().page_started = true;
     EXPECT_THAT(variable_list(ReportStyle::medium, {1, 2, 3, 4}),
-                testing::MatchesRegex("┌[^\n]*\n[^\n]*TIME[^\n]*\n[^\n]*SEX[^\n]*\n└[^\n]*┘\f"
+                testing::MatchesRegex("┌[^\n]*\n[^\n]*TIME[^\n]*\n[^\n]*SEX[^\n]*\n└[^\n]*┘\n\f"
                                       "[^┌]*┌[^\n]*\n[^\n]* W [^\n]*\n[^\n]* X [^\n]*\n└.*"));
 }
 
@@ -90,9 +93,10 @@ TEST_F(ResultHeader, StatesTheSelectionAndTheWeight) {
     con_print_selection_header();
     EXPECT_EQ(listing(), "");
 
-    dat_selection() = {.text = "v1>0",
-                       .include = true,
-                       .compiled = std::get<CompiledCondition>(dat_compile_condition("v1>0", data))};
+    dat_selection() = {
+        .text = "v1>0",
+        .include = true,
+        .compiled = std::get<CompiledCondition>(dat_compile_condition("v1>0", data))};
     con_session().selection_state = SelectionState::on;
     con_session().selection_file_name = "adults.s";
     dat_weight() = {.on = true, .variable = 3};

@@ -51,10 +51,10 @@ TEST(QuickGraph, PicksAtMost36LabelsFromBothEnds) {
 
     ResultsSheetCall fifty = test::numbered_sheet(1, 50);
     fifty.graph.rounded_label_positions = true;
-    EXPECT_THAT(label_positions(*out_graph_dialog(fifty, {true, 0, SeriesClass::bars})),
-                testing::ElementsAre(1, 50, 2, 49, 4, 47, 5, 46, 7, 44, 8, 43, 10, 41, 11, 40, 12,
-                                     39, 14, 37, 15, 36, 17, 34, 18, 33, 20, 31, 21, 30, 22, 29, 24,
-                                     27, 25, 26));
+    EXPECT_THAT(
+        label_positions(*out_graph_dialog(fifty, {true, 0, SeriesClass::bars})),
+        testing::ElementsAre(1, 50, 2, 49, 4, 47, 5, 46, 7, 44, 8, 43, 10, 41, 11, 40, 12, 39, 14,
+                             37, 15, 36, 17, 34, 18, 33, 20, 31, 21, 30, 22, 29, 24, 27, 25, 26));
 }
 
 using GraphPopup = test::ScreenTest;

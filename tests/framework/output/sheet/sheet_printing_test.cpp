@@ -61,6 +61,7 @@ TEST_F(PrintedSheet, PrintsEveryCellOnceUnderItsHeadingsOnAnyPage) {
     for (const int lines_per_page : {15, 22, 31, 60}) {
         start_listing();
         out_control().lines_per_page = lines_per_page;
+        out_control().page_started = true;
         out_print_sheet(test::numbered_sheet(85, 8));
         const std::string text = listing();
         for (int row = 1; row <= 85; ++row) {
