@@ -32,6 +32,11 @@ std::string native_component(const std::string& folder, const std::string& compo
             return entry;
         }
     }
+    // "NAME." is how a user asks for a file without an extension.
+    if (component.size() > 1 && component.find('.') == component.size() - 1) {
+        std::string bare = native_component(folder, component.substr(0, component.size() - 1));
+        if (exists(folder + bare)) return bare;
+    }
     return converted;
 }
 

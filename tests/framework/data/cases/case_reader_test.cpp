@@ -1,0 +1,146 @@
+#include "framework/data/cases/case_reader.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "../files/laid_bytes.hpp"
+#include "framework/console/keys/break_check.hpp"
+#include "framework/console/session/session_state.hpp"
+#include "framework/data/cases/current_file.hpp"
+#include "framework/data/cases/weight.hpp"
+#include "framework/data/selection/condition.hpp"
+#include "tests/support/data_fixtures.hpp"
+#include "tests/support/screen_test.hpp"
+
+namespace zem::test {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::Not;
+using ::testing::Pair;
+
+class CaseReaderTest : public ScreenTest {
+protected:
+    static void load(std::string_view bytes) {
+        write_file("A.ZEM", bytes);
+        load_data_file("A.ZEM");
+    }
+
+    static void load_csv(std::string_view csv) {
+        write_data_file("A.ZEM", csv);
+        load_data_file("A.ZEM");
+    }
+
+    static void select(std::string_view text, bool include) {
+        dat_selection().include = include;
+        dat_selection().compiled = std::get<CompiledCondition>(
+            dat_compile_condition(text, dat_current_file().description()));
+        con_session().selection_state = SelectionState::on;
+    }
+
+    /// The number and the weight of every case that a pass hands over.
+    static std::vector<std::pair<int, double>> pass(PassEnd expected = PassEnd::complete,
+                                                    const PassOptions& options = {}) {
+        std::vector<std::pair<int, double>> seen;
+        const auto note = [&](const Case& one) { seen.emplace_back(one.number, one.weight); };
+        EXPECT_EQ(dat_for_each_case(note, options), expected);
+        return seen;
+    }
+};
+
+TEST_F(CaseReaderTest, EveryCaseComesOnceThroughManyBuffers) {
+    std::string csv = "A,B,C\n";
+    for (int i = 1; i <= 20'000; ++i)
+        csv += "0,0," + std::to_string(-i) + '\n';
+    load_csv(csv);
+
+    int cases = 0;
+    const PassEnd end = dat_for_each_case([&](const Case& one) {
+        ++cases;
+        return one.number == cases && one.value(0) == cases && one.value(3) == -cases;
+    });
+    EXPECT_EQ(end, PassEnd::complete);
+    EXPECT_EQ(cases, 20'000);
+}
+
+TEST_F(CaseReaderTest, NamesComeApartFromTheValuesAndBytesBehindTheLastCaseAreNoCase) {
+    load(labelled_file() + std::string(100, 'x'));
+
+    std::vector<std::pair<std::string, double>> seen;
+    EXPECT_EQ(
+        dat_for_each_case([&](const Case& one) { seen.emplace_back(one.name, one.value(3)); }),
+        PassEnd::complete);
+    EXPECT_THAT(seen, ElementsAre(Pair("Ann  ", 2), Pair("Boris", 1)));
+}
+
+TEST_F(CaseReaderTest, SelectionAndWeightLeaveCasesOut) {
+    load_csv("W,KIND\n2,A\n0,A\n-1.5,A\n0.25,B\n,A\n3,A\n");
+    dat_weight() = {.on = true, .variable = 1};
+    EXPECT_THAT(pass(), ElementsAre(Pair(1, 2), Pair(4, 0.25), Pair(6, 3)));
+
+    select("V2='b' OR V0>5", true);
+    EXPECT_THAT(pass(), ElementsAre(Pair(4, 0.25), Pair(6, 3)));
+    EXPECT_EQ(pass(PassEnd::complete, {.apply_selection_and_weight = false}).size(), 6U);
+
+    dat_weight().on = false;
+    select("V1>0", false);
+    EXPECT_THAT(pass(), ElementsAre(Pair(2, 1), Pair(3, 1), Pair(5, 1)));
+
+    con_session().selection_state = SelectionState::off;
+    EXPECT_EQ(pass().size(), 6U);
+}
+
+TEST_F(CaseReaderTest, AMissingCodeOrAValueThatIsNoNumberIsNoWeight) {
+    for (const float weight : {99.0F, INFINITY, NAN}) {
+        load(patched(labelled_file(), 525, floats({weight})));
+        dat_weight() = {.on = true, .variable = 3};
+        EXPECT_THAT(pass(), ElementsAre(Pair(2, 1))) << weight;
+    }
+}
+
+TEST_F(CaseReaderTest, AFileThatWasCutFailsAtThatCase) {
+    load(plain_file().substr(0, 540));
+    type("<enter>");
+
+    EXPECT_THAT(pass(PassEnd::broken), ElementsAre(Pair(1, 1)));
+    EXPECT_TRUE(was_shown("Internal read error"));
+    EXPECT_FALSE(dat_has_data_file());
+    EXPECT_THAT(screen(), Not(HasSubstr("Processing")));
+}
+
+TEST_F(CaseReaderTest, AConfirmedBreakEndsOnePassOnly) {
+    load(plain_file());
+    const auto break_and_answer = [&](std::string_view answer) {
+        con_restart_break_polling();
+        terminal.plant_key(Key::ctrl_c);
+        type(answer);
+    };
+
+    break_and_answer("n");
+    EXPECT_EQ(pass().size(), 2U);
+    break_and_answer("y");
+    EXPECT_EQ(pass(PassEnd::broken).size(), 0U);
+    EXPECT_TRUE(all_keys_used());
+    EXPECT_TRUE(dat_has_data_file());
+    EXPECT_EQ(pass().size(), 2U);
+}
+
+TEST_F(CaseReaderTest, TheBarGrowsInHalfCellsAndGoesWithThePass) {
+    load_csv("A\n1\n2\n3\n4\n5\n6\n7\n8\n9\n10\n");
+    const std::string before = screen();
+
+    std::vector<int> steps;
+    const auto count_steps = [&](const Case& one) {
+        const std::string bar = from_utf8(platform::row_text(terminal.frame(), 8));
+        steps.push_back(2 * std::ranges::count(bar, U'█'_cp) + std::ranges::count(bar, U'▌'_cp));
+        EXPECT_THAT(row(7), HasSubstr("│ Processing the data ..."));
+        return one.number < 10;
+    };
+    EXPECT_EQ(dat_for_each_case(count_steps, {.progress_row = 8}), PassEnd::stopped);
+    EXPECT_THAT(steps, ElementsAre(19, 29, 39, 49, 59, 69, 79, 89, 98, 100));
+    EXPECT_EQ(screen(), before);
+}
+
+}  // namespace
+}  // namespace zem::test

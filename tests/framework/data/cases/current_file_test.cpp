@@ -1,0 +1,109 @@
+#include "framework/data/cases/current_file.hpp"
+
+#include "../files/laid_bytes.hpp"
+#include "framework/console/keys/hot_keys.hpp"
+#include "framework/console/session/session_state.hpp"
+#include "framework/data/cases/weight.hpp"
+#include "framework/data/selection/condition.hpp"
+#include "tests/support/data_fixtures.hpp"
+#include "tests/support/screen_test.hpp"
+
+namespace zem::test {
+namespace {
+
+using ::testing::HasSubstr;
+
+class CurrentFileTest : public ScreenTest {
+protected:
+    CurrentFileTest() {
+        write_data_file("A.ZEM", "X,Y\n1,2\n");
+        con_session().selection_state = SelectionState::on;
+        dat_selection().compiled.postfix = {1, 2, token_less};
+        dat_weight() = {.on = true, .variable = 2};
+        load_data_file("A.ZEM");
+    }
+};
+
+TEST_F(CurrentFileTest, ReadingTheSameFileAgainKeepsWhatWasChosen) {
+    const int stamp = dat_data_file_stamp();
+    const Variable* const second = &dat_variable(2);
+
+    load_data_file("./a.zem");
+    write_data_file("A.ZEM", "X,Y\n1,2\n3,4\n");
+    load_data_file("./a.zem");
+
+    EXPECT_EQ(dat_current_file().case_count(), 2);
+    EXPECT_EQ(dat_data_file_stamp(), stamp);
+    EXPECT_EQ(&dat_variable(2), second);
+    EXPECT_TRUE(dat_selection_active());
+    EXPECT_TRUE(dat_weight().on);
+    EXPECT_TRUE(con_hot_keys().data_specs);
+}
+
+TEST_F(CurrentFileTest, AnotherFileEndsTheSelectionEvenAfterAReadError) {
+    const int stamp = dat_data_file_stamp();
+    con_session().data_file_state = DataFileState::none;
+    write_data_file("B.ZEM", "X,Y\n1,2\n");
+    load_data_file("B.ZEM");
+
+    EXPECT_NE(dat_data_file_stamp(), stamp);
+    EXPECT_EQ(con_session().selection_state, SelectionState::off);
+    EXPECT_TRUE(dat_weight().on);
+}
+
+TEST_F(CurrentFileTest, AFileThatLostAVariableLosesTheSelectionAndTheWeight) {
+    const int stamp = dat_data_file_stamp();
+    write_data_file("A.ZEM", "X\n1\n");
+    load_data_file("A.ZEM");
+
+    EXPECT_NE(dat_data_file_stamp(), stamp);
+    EXPECT_FALSE(dat_selection_active());
+    EXPECT_FALSE(dat_weight().on);
+}
+
+TEST_F(CurrentFileTest, IsKnownUnderEveryName) {
+    std::filesystem::create_symlink("A.ZEM", "LINK.ZEM");
+    std::filesystem::copy_file("A.ZEM", "COPY.ZEM");
+
+    EXPECT_TRUE(dat_is_current_file("LINK.ZEM"));
+    EXPECT_FALSE(dat_is_current_file("COPY.ZEM"));
+}
+
+TEST_F(CurrentFileTest, ARefusalSaysWhyAndLeavesNoDataFile) {
+    const struct {
+        std::string bytes;
+        const char* keys;
+        const char* text;
+    } refusals[] = {
+        {patched(plain_file(), 0, "PK"), " ",
+         "File BAD.ZEM\nis not a RAW data file; it is not a standard ZEM  file."},
+        {patched(plain_file(), 4, longs({-9874})), " ",
+         "is not a RAW data file; it is a   SELECT cond.  file."},
+        {patched(plain_file(), 4, longs({5})), " ", "it is not a standard ZEM  file."},
+        {patched(plain_file(), 12, longs({301})), " ", "has too many variables - 301"},
+        {patched(plain_file(), 8, longs({0})), "  ", "Empty file"},
+        {"ZEM ", "  ", "Internal read error"},
+    };
+    const std::string before = screen();
+    con_session().data_file_name = "BAD.ZEM";
+    type(" ");
+    EXPECT_FALSE(dat_read_file_header());
+    EXPECT_TRUE(was_shown("was not found on specified disk."));
+
+    for (const auto& refusal : refusals) {
+        write_file("BAD.ZEM", refusal.bytes);
+        const std::size_t waits = screens().size();
+        const int earlier_beeps = beeps();
+        type(refusal.keys);
+
+        EXPECT_FALSE(dat_read_file_header());
+        EXPECT_THAT(screens().at(waits), HasSubstr(refusal.text));
+        EXPECT_EQ(beeps(), earlier_beeps + 1);
+        EXPECT_TRUE(all_keys_used());
+    }
+    EXPECT_EQ(screen(), before);
+    EXPECT_FALSE(dat_has_data_file());
+}
+
+}  // namespace
+}  // namespace zem::test
