@@ -37,6 +37,10 @@ std::string native_component(const std::string& folder, const std::string& compo
         std::string bare = native_component(folder, component.substr(0, component.size() - 1));
         if (exists(folder + bare)) return bare;
     }
+    if (component.size() > 1 && component.find('.') == component.size() - 1) {
+        std::string bare = native_component(folder, component.substr(0, component.size() - 1));
+        if (exists(folder + bare)) return bare;
+    }
     return converted;
 }
 

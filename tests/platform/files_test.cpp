@@ -47,6 +47,7 @@ TEST_F(Files, TheExactNameComesFirstThenOneThatIgnoresCase) {
     EXPECT_EQ(contents("data\\a.zem"), "small");
     EXPECT_EQ(contents("DATA/A.ZEM"), "capital");
     EXPECT_EQ(contents(U"data/GRÖßE"_cp), "size");
+    EXPECT_EQ(contents(U"data/größe."_cp), "size");
     EXPECT_TRUE(same_file("Data/Größe", U"data\\.\\größe"_cp));
     EXPECT_FALSE(same_file("Data/A.ZEM", "Data/a.zem"));
     EXPECT_FALSE(same_file("absent", "absent"));
