@@ -103,6 +103,10 @@ Answer read_answer(KeySource source) {
 
 void con_beep() {
     con_signal_error();
+    con_play_tones();
+}
+
+void con_play_tones() {
     if (con_tone_enabled()) con_terminal().ring_bell();
 }
 

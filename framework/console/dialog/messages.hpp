@@ -62,6 +62,9 @@ enum class Hint { file_name = 1, variable_by_name, review_values, global_file_na
 /// Sounds the warning. In a command-language run the next key wait then ends the run.
 void con_beep();
 
+/// The same sound for a warning after which the work goes on, in a command-language run too.
+void con_play_tones();
+
 /// These three cover the last row until a key is pressed. None of them beeps.
 void con_show_message(Message message, KeySource source = KeySource::any);
 void con_show_message_line(std::string_view text, KeySource source = KeySource::any);

@@ -145,6 +145,12 @@ MenuStep dat_run_menu_step(const Menu& menu, int& current, Key key, bool wrap) {
     return hot ? MenuStep::taken : MenuStep::unused;
 }
 
+void dat_redraw_menu(const MenuScreen& screen, MenuState& state) {
+    const Menu menu = screen.menu();
+    settle_highlight(menu, state);
+    draw_screen(screen, menu, state);
+}
+
 MenuEnd dat_run_menu(const MenuScreen& screen, MenuState& state) {
     state.accepted = false;
     while (!state.accepted) {

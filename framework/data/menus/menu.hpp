@@ -66,6 +66,9 @@ struct MenuScreen {
 /// highlight, round at the ends; Esc leaves.
 MenuEnd dat_run_menu(const MenuScreen& screen, MenuState& state);
 
+/// Draws the screen at once, for a handler that goes on with another item.
+void dat_redraw_menu(const MenuScreen& screen, MenuState& state);
+
 /// Draws the items; an empty `current` highlights none.
 void dat_draw_menu_items(const Menu& menu, std::optional<int> current);
 

@@ -15,12 +15,12 @@ double continuity_correction(const CensoringCounts& counts) {
     return counts.percent_censored() < LITTLE_CENSORING_PERCENT ? 1 : 0.5;
 }
 
-Significance sur_two_group_score_test(std::span<const ScoredObservation> scored,
-                                      const CensoringCounts& counts) {
+std::optional<Significance> sur_two_group_score_test(std::span<const ScoredObservation> scored,
+                                                     const CensoringCounts& counts) {
     const ScoreStatistic scores = sur_score_statistic(scored);
     const double sum = scores.first_group_sum;
     const double corrected = sum == 0 ? 0 : sum - std::copysign(continuity_correction(counts), sum);
-    return normal_test(corrected, scores.variance).value_or(one_tailed(0));
+    return normal_test(corrected, scores.variance);
 }
 
 /// (N - 1) times the share of the scores' sum of squares that lies between the groups.

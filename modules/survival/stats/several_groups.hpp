@@ -16,7 +16,7 @@ struct GroupScore {
 struct GroupComparison {
     std::vector<GroupScore> groups;
     std::optional<int> df;  ///< of chi-square; empty with two groups, whose statistic is Z
-    std::optional<Significance> significance;  ///< empty for chi-square when every score is 0
+    std::optional<Significance> significance;  ///< empty when every score is 0
 };
 
 /// Compares two or more groups by the sums of their Gehan scores (Mantel 1967). Two groups get a

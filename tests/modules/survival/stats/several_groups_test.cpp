@@ -42,8 +42,8 @@ TEST(SeveralGroups, TwoGroupsGetACorrectionThatDependsOnTheCensoring) {
     EXPECT_FALSE(sur_compute_group_scores(sample("1 2 | 3 4 5"), 2).df);
 }
 
-TEST(SeveralGroups, EqualTimesGiveAZOfZeroAndNoChiSquare) {
-    EXPECT_EQ(z_of("5 5 | 5 5"), 0);
+TEST(SeveralGroups, EqualTimesGiveNoTest) {
+    EXPECT_FALSE(sur_compute_group_scores(sample("5 5 | 5 5"), 2).significance);
     EXPECT_FALSE(sur_compute_group_scores(sample("5 5 | 5 5 | 5"), 3).significance);
 }
 
