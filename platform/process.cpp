@@ -69,11 +69,13 @@ End start_failure(int error) {
     }
 }
 
+/// A request to end is passed on, or we would wait for a child that waits for a key.
 ChildResult wait_for(pid_t child) {
     int status = 0;
-    while (waitpid(child, &status, 0) < 0) {
-        if (errno != EINTR) return {End::killed};
+    while (true) {
         if (EndSignals::received()) kill(child, SIGTERM);
+        if (waitpid(child, &status, 0) == child) break;
+        if (errno != EINTR) return {End::killed};
     }
     if (!WIFEXITED(status)) return {End::killed};
     return {End::exited, WEXITSTATUS(status)};

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <clocale>
+#include <cstdint>
 #include <cwchar>
 #include <string>
 
@@ -59,6 +60,7 @@ bool has_cursor_shapes() {
     return !capability("Ss").empty();
 }
 
+/// A terminal with a single screen gets it cleared.
 std::string leave_screen_code() {
     const std::string normal_screen = capability("rmcup");
     return capability("sgr0") + capability("op") + capability("cnorm") +
@@ -183,6 +185,7 @@ void Display::give_back() {
     taken_ = false;
     set_block_cursor(false);
     endwin();
+    if (capability("rmcup").empty()) modes_.send(leave_screen_code());
     modes_.give_back();
 }
 
