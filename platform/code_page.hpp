@@ -58,6 +58,7 @@ inline constexpr auto CODE_PAGE_BYTES = Literal.bytes;
 }  // namespace detail
 
 /// U"╔═╗"_cp is that text in code page 437.
+/// Clang 14 crashes on std::string(U"..."_cp): name the view first, or call `from_utf8`.
 template <detail::CodePageLiteral Literal>
 constexpr std::string_view operator""_cp() {
     return {detail::CODE_PAGE_BYTES<Literal>.data(), Literal.bytes.size() - 1};

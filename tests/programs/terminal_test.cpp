@@ -18,7 +18,7 @@ using ::testing::Not;
 class RealTerminal : public ::testing::Test {
 protected:
     RealTerminal() {
-        std::string text = std::string(U"╔═╗ é "_cp) + "\x1B]0;title\a\r\n";
+        std::string text = from_utf8("╔═╗ é ") + "\x1B]0;title\a\r\n";
         for (int line = 2; line <= 100; ++line)
             text += "line " + std::to_string(line) + "\r\n";
         write_file("notes.txt", text);
