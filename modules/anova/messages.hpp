@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string_view>
+
+#include "modules/anova/stats/outcome.hpp"
+
+namespace zem::anova {
+
+/// A beep, and the text on the last row until a key is pressed.
+void refuse(std::string_view message);
+void refuse(Refusal refusal);
+
+/// Whether there is a value; otherwise the user is told why not.
+template <class T>
+[[nodiscard]] bool succeeded(const Outcome<T>& outcome) {
+    if (!outcome) refuse(outcome.refusal());
+    return static_cast<bool>(outcome);
+}
+
+}  // namespace zem::anova
