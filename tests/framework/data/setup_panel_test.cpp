@@ -1,0 +1,122 @@
+#include "framework/console/screen/frames.hpp"
+#include "framework/console/session/session_state.hpp"
+#include "framework/data/cases/case_reader.hpp"
+#include "framework/data/cases/current_file.hpp"
+#include "framework/data/cases/weight.hpp"
+#include "framework/data/dialogs/file_dialogs.hpp"
+#include "framework/data/menus/module_menu.hpp"
+#include "framework/data/selection/condition.hpp"
+#include "framework/output/listing/output_control.hpp"
+#include "tests/support/data_fixtures.hpp"
+#include "tests/support/screen_test.hpp"
+
+namespace zem {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+
+class ModuleMenuPanel : public test::ScreenTest {
+protected:
+    ModuleMenuPanel() {
+        test::write_data_file("A.ZEM", "X,W\n1,2\n2,0\n3,1\n4,1\n");
+        test::write_data_file("B.ZEM", "Y\n7\n8\n");
+    }
+
+    MenuEnd run(std::string_view keys) {
+        MenuState state;
+        const Menu menu{
+            .row = 5, .column = 6, .items = {{"g - Go", [&] { state.accepted = true; }}}};
+        type(keys);
+        const MenuEnd end =
+            dat_run_module_menu({.screen = {.menu = [&] { return menu; }, .draw = con_clear_screen},
+                                 .panel_row = 20,
+                                 .forget_variables = [this] { ++forgotten; }},
+                                state);
+        EXPECT_TRUE(all_keys_used());
+        return end;
+    }
+
+    static std::vector<double> values_read() {
+        std::vector<double> values;
+        EXPECT_EQ(dat_for_each_case([&](const Case& c) { values.push_back(c.value(1)); }),
+                  PassEnd::complete);
+        return values;
+    }
+
+    int forgotten = 0;
+};
+
+TEST_F(ModuleMenuPanel, WeightAndSelectionNeedADataFile) {
+    run("<f2> <f8> <esc>");
+    EXPECT_EQ(beeps(), 2);
+    EXPECT_TRUE(was_shown(" First select a data file"));
+}
+
+TEST_F(ModuleMenuPanel, LoadsAFileAndAppliesWeightAndCondition) {
+    EXPECT_EQ(run("<f1>a<enter><f2>2<enter><f8>e<f8>v1<lt>4 and<enter><ctrl_backspace>"
+                  "v1<lt>4<enter>yng"),
+              MenuEnd::accepted);
+    EXPECT_TRUE(was_shown("Logical expression expected"));
+    EXPECT_THAT(row(21), HasSubstr("F2 - weight:     W"));
+    EXPECT_THAT(values_read(), ElementsAre(1, 3));
+}
+
+TEST_F(ModuleMenuPanel, AnotherFileDropsVariablesWeightAndSelection) {
+    test::load_data_file("A.ZEM");
+    run("<f2>2<enter><f8>ev1=1<enter>yn<f1><esc>g");
+    EXPECT_EQ(forgotten, 0);
+    EXPECT_THAT(values_read(), ElementsAre(3, 4));
+
+    run("<page_down> b<enter>ng");
+    EXPECT_EQ(forgotten, 1);
+    EXPECT_THAT(values_read(), ElementsAre(7, 8));
+}
+
+TEST_F(ModuleMenuPanel, AFileReplacedOnDiskSendsScreensBackToTheMenu) {
+    test::load_data_file("A.ZEM");
+    EXPECT_TRUE(dat_recheck_data_file());
+    test::write_data_file("A.ZEM", "Y\n7\n");
+    EXPECT_FALSE(dat_recheck_data_file());
+    run("g");
+    EXPECT_EQ(forgotten, 1);
+    EXPECT_THAT(values_read(), ElementsAre(7));
+}
+
+TEST_F(ModuleMenuPanel, OnlyASavedConditionStaysOnForTheNextProgram) {
+    test::load_data_file("A.ZEM");
+    run("<f8>ev1=1<enter>yn<esc>n");
+    EXPECT_EQ(con_session().selection_state, SelectionState::off);
+
+    run("<f8>e<enter>yy<enter>few<enter> <esc>");
+    EXPECT_TRUE(was_shown("is SAVED as A.s"));
+    dat_selection() = {};
+    run("g");
+    EXPECT_THAT(values_read(), ElementsAre(2, 3, 4));
+
+    run("<f8>g");
+    EXPECT_THAT(values_read(), ElementsAre(1, 2, 3, 4));
+    run("<f8>l<enter>g");
+    EXPECT_THAT(values_read(), ElementsAre(2, 3, 4));
+}
+
+TEST_F(ModuleMenuPanel, AcceptanceOpensTheOutputDevice) {
+    test::load_data_file("A.ZEM");
+    run("<f4>g<enter><enter>");
+    EXPECT_EQ(out_control().output_mode, OutputMode::disk);
+    EXPECT_TRUE(dat_file_exists("A.d"));
+}
+
+TEST_F(ModuleMenuPanel, ANewFileIsNeverTheDataFileAndOverwritesOnlyWithLeave) {
+    test::load_data_file("A.ZEM");
+    type("./a<enter> b<enter><enter>nc<enter>title<enter>");
+    const auto file = dat_enter_new_file_name({.prompt = "Name", .default_name = "noname"});
+    ASSERT_TRUE(file);
+    EXPECT_EQ(file->name, "c.ZEM");
+    EXPECT_EQ(file->header, "title");
+    EXPECT_TRUE(was_shown(" Do not overwrite"));
+    EXPECT_TRUE(was_shown(" OVERWRITE? (Y/N)"));
+}
+
+}  // namespace
+}  // namespace zem
