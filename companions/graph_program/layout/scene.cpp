@@ -118,7 +118,8 @@ private:
             const double x = left + static_cast<double>(i % columns) * column_width;
             const double y = top + (static_cast<double>(i / columns) + 0.5) * medium_.line_height;
             const double half = medium_.line_height / 4;
-            scene_.traces.push_back(trace_sample(*named[i], {x, y - half, x + sample, y + half}));
+            scene_.traces.push_back(
+                trace_sample(*named[i], {x, y - half, x + sample - gap / 4, y + half}));
             scene_.texts.push_back(
                 {{x + sample + gap, y}, legend_of(*named[i]), TextRole::label, Anchor::start});
         }

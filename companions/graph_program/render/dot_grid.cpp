@@ -17,13 +17,14 @@ int floor_of(double value) {
     return static_cast<int>(std::floor(value));
 }
 
+bool in_row(std::uint8_t dots, int row) {
+    return (dots & (BRAILLE_BITS[row][0] | BRAILLE_BITS[row][1])) != 0;
+}
+
 char32_t plain_character(std::uint8_t dots) {
-    const auto in_row = [&](int row) {
-        return (dots & (BRAILLE_BITS[row][0] | BRAILLE_BITS[row][1])) != 0;
-    };
-    if (in_row(0) && in_row(3)) return U'|';
-    if (in_row(0)) return in_row(2) ? U':' : U'\'';
-    if (in_row(3)) return in_row(1) ? U':' : U'.';
+    if (in_row(dots, 0) && in_row(dots, 3)) return U'|';
+    if (in_row(dots, 0)) return in_row(dots, 2) ? U':' : U'\'';
+    if (in_row(dots, 3)) return in_row(dots, 1) ? U':' : U'.';
     return U'-';
 }
 
@@ -72,6 +73,20 @@ void DotGrid::fill(const Box& box, std::uint8_t colour) {
     for (int y = top; y < bottom; ++y) {
         for (int x = left; x < left + width; ++x) {
             if (Cell* const cell = set_dot(x, y, colour)) cell->filled = true;
+        }
+    }
+}
+
+void DotGrid::overlay(const DotGrid& lines) {
+    for (std::size_t i = 0; i < cells_.size(); ++i) {
+        Cell& cell = cells_[i];
+        const Cell& line = lines.cells_[i];
+        if (line.dots == 0) continue;
+        const bool end_of_bar = cell.filled && !(in_row(cell.dots, 0) && in_row(cell.dots, 3));
+        if (end_of_bar) {
+            cell.dots |= line.dots;
+        } else {
+            cell = line;
         }
     }
 }

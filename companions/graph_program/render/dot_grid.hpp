@@ -22,6 +22,10 @@ public:
     /// At least one dot wide and high.
     void fill(const Box& box, std::uint8_t colour);
 
+    /// A line takes the cells of a bar that it crosses, or it would be lost among their dots; only
+    /// the end of a bar stays, for it tells the height. The grids have the same size.
+    void overlay(const DotGrid& lines);
+
     /// Puts the cells that have dots over the picture: as Braille patterns, or as the plain
     /// characters that come nearest.
     void stamp(platform::Picture& picture, bool braille) const;

@@ -33,13 +33,12 @@ public:
         : frame_(frame), braille_(braille), picture_(blank_picture(size)) {}
 
     Picture paint(const Scene& scene) && {
-        // Lines replace the bars they cross, or they would be lost among their dots.
         DotGrid bars(picture_.size);
         DotGrid lines(picture_.size);
         for (const Trace& trace : scene.traces)
             draw_dots(trace, bars, lines);
+        bars.overlay(lines);
         bars.stamp(picture_, braille_);
-        lines.stamp(picture_, braille_);
         for (const Trace& trace : scene.traces)
             draw_symbols(trace);
         draw_axes(scene);
