@@ -9,6 +9,9 @@
 
 namespace zem::survival {
 
+/// Rates per day are small numbers: the usual width of a cell would leave them two or three digits.
+inline constexpr int RATE_CELL_WIDTH = 10;
+
 /// "Intno. 1" for the interval 0.
 inline std::string interval_label(std::size_t interval) {
     return "Intno." + con_format_integer(static_cast<std::int64_t>(interval) + 1, 2);
