@@ -48,7 +48,8 @@ ResultsSheetCall life_table_sheet(const LifeTable& table) {
     const std::string log_likelihood =
         con_format_real_auto(table.log_likelihood, {.width = 12, .left_justified = true});
     ResultsSheetCall sheet{.titles = {"Life Table", "Log-Likelihood for data: " + log_likelihood},
-                           .columns = life_table_columns(), .cell_width = RATE_CELL_WIDTH};
+                           .columns = life_table_columns(),
+                           .cell_width = RATE_CELL_WIDTH};
     for (std::size_t i = 0; i < table.intervals.size(); ++i) {
         sheet.rows.push_back({interval_label(i), life_table_cells(table, i)});
     }

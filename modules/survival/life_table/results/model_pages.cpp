@@ -111,7 +111,8 @@ ResultsSheetCall parameter_sheet(const LifeTableFits& fits, HazardModel model) {
     ResultsSheetCall sheet{
         .titles = {with_model("Parameter Estimates, Model: ", model), WEIGHTS_NOTE},
         .label_heading = {"", "Method", "Estimatn"},
-        .columns = parameter_columns(model), .cell_width = PARAMETER_CELL_WIDTH};
+        .columns = parameter_columns(model),
+        .cell_width = PARAMETER_CELL_WIDTH};
     for (const Weighting weighting : WEIGHTINGS) {
         sheet.rows.push_back(
             {weighting_name(weighting), parameter_cells(fits.of(model, weighting), model)});
@@ -123,7 +124,8 @@ ResultsSheetCall function_sheet(const LifeTable& table, const LifeTableFits& fit
                                 HazardModel model, SurvivalFunction function) {
     ResultsSheetCall sheet{
         .titles = {with_model(page_of(function).sheet_title, model), WEIGHTS_NOTE},
-        .columns = {{"Start   ", "Interval"}}, .cell_width = RATE_CELL_WIDTH};
+        .columns = {{"Start   ", "Interval"}},
+        .cell_width = RATE_CELL_WIDTH};
     for (std::size_t i = 0; i < table.intervals.size(); ++i) {
         sheet.rows.push_back({interval_label(i), {table.intervals[i].lower_limit}});
     }

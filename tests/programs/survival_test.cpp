@@ -1,0 +1,186 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tests/support/data_fixtures.hpp"
+#include "tests/support/program_run.hpp"
+#include "tests/support/work_folder.hpp"
+
+namespace zem::test {
+namespace {
+
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
+
+/// Prints the whole of the sheet that the key opens, and closes it.
+std::string print(const std::string& key) {
+    return key + "pa<esc>";
+}
+
+class SurvivalProgram : public testing::Test {
+protected:
+    /// Takes a data set to the results of an analysis.
+    void choose(const std::string& data_set, const std::string& set_up_keys) {
+        write_data_set("DATA.ZEM", "survival/" + data_set);
+        set_up_keys_ = set_up_keys;
+    }
+
+    /// Runs the program afresh with those keys at the menu of results, and leaves it.
+    void run(const std::string& keys, ReportStyle style = ReportStyle::long_form) {
+        result = run_program({.program = "zem_sur",
+                              .data_file = "DATA.ZEM",
+                              .keys = set_up_keys_ + keys + "<esc><esc><esc>",
+                              .report_style = style});
+        EXPECT_EQ(result.exit_code, 211);
+        EXPECT_EQ(result.end_word, 19) << result.error_screen;
+    }
+
+    /// The figures behind the label on all its lines: a wide table is printed in blocks.
+    std::vector<double> row(const std::string& label) const {
+        std::vector<double> figures;
+        std::istringstream lines(result.listing);
+        for (std::string line; std::getline(lines, line);) {
+            const std::vector<double> found = numbers_after(line, label);
+            figures.insert(figures.end(), found.begin(), found.end());
+        }
+        return figures;
+    }
+
+    ProgramRun result;
+
+private:
+    WorkFolder folder_;
+    std::string set_up_keys_;
+};
+
+// Places in a row of the life table.
+constexpr int CUMULATIVE = 9;
+constexpr int DENSITY = 10;
+constexpr int HAZARD = 11;
+constexpr int CUMULATIVE_ERROR = 12;
+constexpr int DENSITY_ERROR = 13;
+constexpr int HAZARD_ERROR = 14;
+constexpr int MEDIAN = 15;
+constexpr int MEDIAN_ERROR = 16;
+
+// KMsurv::lifetab, and stats::lm on the hazards of the intervals
+TEST_F(SurvivalProgram, LifeTableOfRawData) {
+    choose("lung", "lv1<enter>e2<enter>2<enter>1<enter>s100<enter><enter>");
+    run(print("l"));
+    EXPECT_THAT(row("uncensored:"), ElementsAre(165, 72.37));
+    EXPECT_NEAR(row("Log-Likelihood for data:").at(0), -392.70614, 0.02);
+    EXPECT_NEAR(row("Intno. 4").at(CUMULATIVE), 0.52948278, 1e-5);
+    EXPECT_NEAR(row("Intno. 4").at(CUMULATIVE_ERROR), 0.034508873, 2e-6);
+    EXPECT_NEAR(row("Intno. 4").at(DENSITY), 0.0015215022, 1e-6);
+    EXPECT_NEAR(row("Intno. 4").at(HAZARD), 0.0033557047, 1e-6);
+    EXPECT_NEAR(row("Intno. 1").at(MEDIAN), 319.37741, 0.005);
+    EXPECT_NEAR(row("Intno. 1").at(MEDIAN_ERROR), 21.787465, 0.002);
+
+    run(print("p"));
+    const std::vector<double> exponential = row("Weight 2");
+    ASSERT_EQ(exponential.size(), 7);
+    EXPECT_NEAR(exponential[0], 0.0021422332, 1e-6);
+    EXPECT_NEAR(exponential[4], 20.643377, 0.01);
+    EXPECT_EQ(exponential[5], 9);
+    EXPECT_NEAR(exponential[6], 0.014331541, 2e-4);
+
+    run("m" + print("p"));
+    EXPECT_NEAR(row("Weight 3").at(6), -395.59343, 0.01);
+
+    run("mmm" + print("p") + "123");
+    EXPECT_NEAR(row("Weight 2").at(3), 1.3609493, 1e-4);
+    EXPECT_NEAR(row("Weight 2").at(5), 0.090798556, 2e-5);
+    EXPECT_THAT(result.graphs,
+                ElementsAre(HasSubstr("Hazard Rates"),
+                            AllOf(HasSubstr("Survivorship Function"), HasSubstr("Model: Weibull")),
+                            HasSubstr("Probability Density")));
+}
+
+// KMsurv::lifetab, and stats::lm on the hazards of the intervals
+TEST_F(SurvivalProgram, LifeTableOfATable) {
+    choose("weaning", "liv1-3<enter>n927<enter><enter>");
+    run(print("l"));
+    EXPECT_THAT(result.listing, HasSubstr("           No. of individuals dying; variable: DYING"));
+    EXPECT_THAT(row("entering first interval:"), ElementsAre(927));
+    EXPECT_THAT(row("valid observations:"), ElementsAre(927));
+    EXPECT_NEAR(row("Intno. 5").at(CUMULATIVE), 0.62764716, 1e-5);
+    EXPECT_NEAR(row("Intno. 5").at(DENSITY_ERROR), 0.0027313326, 1e-6);
+    EXPECT_NEAR(row("Intno. 5").at(HAZARD_ERROR), 0.0051182502, 1e-6);
+
+    run("mmm" + print("s"));
+    EXPECT_NEAR(row("Intno. 6").at(4), 0.52486209, 2e-5);
+}
+
+// survival::survfit, and stats::approx between consecutive deaths
+TEST_F(SurvivalProgram, ProductLimit) {
+    choose("tongue", "kv1<enter>e2<enter>1<enter>0<enter><enter>");
+    run(print("p") + print("s") + "123");
+    EXPECT_THAT(row("uncensored:"), ElementsAre(53, 66.25));
+    EXPECT_THAT(row("  62.0000 "), ElementsAre(0.570370, 0.055701));
+    EXPECT_NEAR(row("(upper quartile)").at(0), 23.857143, 0.02);
+    EXPECT_NEAR(row("(median)").at(0), 72.346939, 0.02);
+    EXPECT_NEAR(row("(lower quartile)").at(0), 157.64239, 0.02);
+    EXPECT_THAT(result.graphs, ElementsAre(HasSubstr("Survivorship Function"),
+                                           HasSubstr("Log Survival vs. Proportion"),
+                                           HasSubstr("Log Survival vs. Log Prop.")));
+
+    run(print("s"), ReportStyle::brief);
+    EXPECT_THAT(result.listing,
+                AllOf(HasSubstr("(median)"), Not(HasSubstr("censoring indicator"))));
+}
+
+// survival::survdiff, and the scores of each test with their permutation variance
+TEST_F(SurvivalProgram, TwoSamplesFromDates) {
+    choose("cgd", "tv1-6<enter>e7<enter>1<enter>0<enter>g8<enter>0<enter>1<enter><enter>");
+    run(print("e"));
+    EXPECT_THAT(result.listing, AllOf(HasSubstr("EYEAR     (year;  at termination or censoring)"),
+                                      HasSubstr("   1  (Group 2)")));
+    EXPECT_THAT(row("Uncensored:"), ElementsAre(30, 46.15, 14, 22.22));
+    EXPECT_EQ(row("WW =").at(0), -971);
+    EXPECT_NEAR(row("Test statistic =").at(0), -2.9975943, 1e-4);
+    EXPECT_NEAR(row("Test statistic =").at(1), 0.0013605984, 1e-5);
+
+    run(print("f") + print("c"));
+    EXPECT_NEAR(row("T1 =").at(0), 456.6, 0.02);
+    EXPECT_NEAR(row("T2 =").at(0), 1225.5714, 0.02);
+    EXPECT_THAT(result.listing, HasSubstr("F(    28,    60) = 2.684125  p =   .00069"));
+    EXPECT_NEAR(row("I =").at(0), 10.449128, 2e-4);
+    EXPECT_NEAR(row("U =").at(0), -11.076958, 2e-4);
+    EXPECT_NEAR(row("Test statistic =").at(0), -3.4267347, 1e-4);
+
+    run(print("l"));
+    EXPECT_NEAR(row("Test statistic =").at(0), 3.3555128, 1e-4);
+
+    run(print("p") + print("2"));
+    EXPECT_NEAR(row("Test statistic =").at(0), 3.3271277, 1e-4);
+    EXPECT_THAT(result.listing, HasSubstr("Group 1: Code 0       Group 2: Code 1"));
+    EXPECT_THAT(result.graphs, ElementsAre(HasSubstr("Cumulative Percent Surviving")));
+}
+
+// (N - 1) R^2 of stats::lm of the Gehan scores on the groups; KMsurv::lifetab
+TEST_F(SurvivalProgram, SeveralGroups) {
+    choose("bmt", "mv1<enter>e2<enter>1<enter>0<enter>g3<enter>1-3<enter><enter>");
+    run(print("s") + "1");
+    EXPECT_THAT(row("Chi-square ="), ElementsAre(15.49212, 2, 0.00043));
+    EXPECT_THAT(result.listing,
+                AllOf(HasSubstr(" -131 "), HasSubstr(" 1556 "), HasSubstr(" -1425 ")));
+    EXPECT_THAT(result.graphs, ElementsAre(HasSubstr("Histogram of Sum Scores")));
+
+    // The histogram of the second group, nothing for the rule, and that of all groups.
+    run("dpa<down>g<enter><down><down>g<enter><down>g<enter><esc>");
+    EXPECT_THAT(row("│ Total   "), ElementsAre(467, 782.029, 741.9282, 83, 54, 137));
+    EXPECT_THAT(result.graphs,
+                ElementsAre(HasSubstr("Group: 2"),
+                            AllOf(HasSubstr("Frequency Distribution"), Not(HasSubstr("Group:")))));
+
+    run(print("3") + "n");
+    EXPECT_NEAR(row("880.6667").at(4), 0.34759582, 1e-5);
+}
+
+}  // namespace
+}  // namespace zem::test
