@@ -89,8 +89,8 @@ std::vector<GraphLabel> number_ticks(const Ruler& ruler, bool whole_numbers, Lab
 std::vector<GraphLabel> labels_on(const Ruler& ruler, std::vector<GraphLabel> labels) {
     std::erase_if(labels, [&](const GraphLabel& label) { return !ruler.covers(label.position); });
     std::ranges::stable_sort(labels, {}, &GraphLabel::position);
-    const auto repeats = std::ranges::unique(labels, {}, &GraphLabel::position);
-    labels.erase(repeats.begin(), repeats.end());
+    const auto coincide = [](const auto& a, const auto& b) { return a.position == b.position; };
+    labels.erase(std::unique(labels.begin(), labels.end(), coincide), labels.end());
     return labels;
 }
 
