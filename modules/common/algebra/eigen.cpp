@@ -168,11 +168,12 @@ bool all_finite(std::span<const double> values) {
 
 }  // namespace
 
-std::optional<EigenSystem> symmetric_eigen(const SymmetricMatrix& a) {
+std::optional<EigenSystem> symmetric_eigen(const SymmetricMatrix& a, EigenOrder order) {
     Tridiagonal t = dsc_reduce_tridiagonal(a);
     if (!dsc_solve_ql(t) || !all_finite(t.diagonal)) {
         return std::nullopt;
     }
+    if (order == EigenOrder::as_found) return EigenSystem{t.diagonal, t.basis};
     return in_descending_order(t);
 }
 

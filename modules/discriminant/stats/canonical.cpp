@@ -18,14 +18,46 @@ constexpr double NEGLIGIBLE_EIGENVALUE = 0.0001;
 /// Well below the least tolerance with which a variable can be entered.
 constexpr double SINGULAR_PIVOT = 1.0e-14;
 
-/// Solves B a = eigenvalue W a with a'W a = 1: with W = L L', the eigenvectors y of L^-1 B L^-T
-/// give a = L^-T y. Unlike an eigen decomposition of W, this loses nothing to unlike units.
+/// Solves B a = eigenvalue W a with a'W a = 1, given an X with X W X' = I: the eigenvectors y of
+/// X B X' give a = X'y.
+std::optional<EigenSystem> solve_whitened(const Matrix& whitening, const GroupStatistics& data) {
+    auto system = symmetric_eigen(congruence(whitening, data.between_sscp));
+    if (system) system->vectors = transpose(whitening) * system->vectors;
+    return system;
+}
+
+/// The solution with X = D^-1/2 U' from W = U D U'. Unlike units cost it digits.
+std::optional<EigenSystem> solve_on_principal_axes(const GroupStatistics& data) {
+    const auto axes = symmetric_eigen(data.within_sscp, EigenOrder::as_found);
+    if (!axes) return std::nullopt;
+    Matrix whitening = transpose(axes->vectors);
+    for (int axis = 0; axis < whitening.rows(); ++axis) {
+        for (double& element : whitening.row(axis)) {
+            element /= std::sqrt(std::abs(axes->values[axis]));
+        }
+    }
+    return solve_whitened(whitening, data);
+}
+
+/// The sign of a root is arbitrary. By the module's convention each points against its
+/// counterpart in the solution on principal axes, of which nothing else is used.
+void orient(Matrix& vectors, const GroupStatistics& data) {
+    const std::optional<EigenSystem> guide = solve_on_principal_axes(data);
+    if (!guide) return;
+    for (int j = 0; j < vectors.columns(); ++j) {
+        if (dot(data.within_sscp * vectors.column(j), guide->vectors.column(j)) <= 0) continue;
+        for (int i = 0; i < vectors.rows(); ++i) {
+            vectors(i, j) = -vectors(i, j);
+        }
+    }
+}
+
+/// With X = L^-1 from W = L L', which loses nothing to unlike units.
 std::optional<EigenSystem> solve_eigenproblem(const GroupStatistics& data) {
     const auto within = Cholesky::of_full_rank(data.within_sscp, SINGULAR_PIVOT);
     if (!within) return std::nullopt;
-    const Matrix whitening = within->inverse_lower();
-    auto system = symmetric_eigen(congruence(whitening, data.between_sscp));
-    if (system) system->vectors = transpose(whitening) * system->vectors;
+    auto system = solve_whitened(within->inverse_lower(), data);
+    if (system) orient(system->vectors, data);
     return system;
 }
 
@@ -42,14 +74,6 @@ std::vector<double> standardize(std::vector<double> coefficients, const GroupSta
             std::sqrt(data.within_sscp(i, i) / static_cast<double>(data.within_df()));
     }
     return coefficients;
-}
-
-std::vector<double> raw_coefficients(const std::vector<double>& eigenvector,
-                                     const GroupStatistics& data) {
-    const double largest = std::ranges::max(standardize(eigenvector, data), {},
-                                            [](double value) { return std::abs(value); });
-    const double length = std::sqrt(static_cast<double>(data.within_df()));
-    return scaled(eigenvector, std::copysign(length, largest));
 }
 
 RootTest test_remaining_roots(std::span<const double> eigenvalues, int removed,
@@ -72,9 +96,10 @@ RootTest test_remaining_roots(std::span<const double> eigenvalues, int removed,
 /// Everything about a root that does not depend on the others.
 CanonicalRoot describe_root(double eigenvalue, const std::vector<double>& eigenvector,
                             const GroupStatistics& data) {
-    CanonicalRoot root{.eigenvalue = eigenvalue,
-                       .canonical_r = std::sqrt(eigenvalue / (1.0 + eigenvalue)),
-                       .raw_coefficients = raw_coefficients(eigenvector, data)};
+    CanonicalRoot root{
+        .eigenvalue = eigenvalue,
+        .canonical_r = std::sqrt(eigenvalue / (1.0 + eigenvalue)),
+        .raw_coefficients = scaled(eigenvector, std::sqrt(static_cast<double>(data.within_df())))};
     root.constant = -dot(root.raw_coefficients, data.total_means);
     root.standardized_coefficients = standardize(root.raw_coefficients, data);
     root.structure = dsc_make_correlations(data.within_sscp) * root.standardized_coefficients;

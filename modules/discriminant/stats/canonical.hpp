@@ -17,7 +17,7 @@ struct RootTest {
 };
 
 /// One solution of B a = eigenvalue W a. Values per variable are in the order of
-/// `Model::in_model`. A root's sign is arbitrary: its largest standardized coefficient is positive.
+/// `Model::in_model`. A root's sign is arbitrary, and may change with the units of a variable.
 struct CanonicalRoot {
     double eigenvalue;
     double canonical_r;         ///< sqrt(eigenvalue / (1 + eigenvalue))

@@ -3,11 +3,6 @@
 #include <cmath>
 
 namespace zem::discriminant {
-namespace {
-
-constexpr double LARGEST_VALID_VALUE = 1.0e15;
-
-}  // namespace
 
 void SubstitutionMeans::add(int variable, double value, std::int64_t copies) {
     if (std::isnan(value) || std::abs(value) > LARGEST_VALID_VALUE) return;

@@ -7,6 +7,9 @@
 
 namespace zem::discriminant {
 
+/// A value of a larger size is taken for a missing one, except in the sums of the data pass.
+inline constexpr double LARGEST_VALID_VALUE = 1.0e15;
+
 /// The mean of each variable's valid values, which stands in for its missing ones.
 class SubstitutionMeans {
 public:

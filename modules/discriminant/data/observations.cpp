@@ -1,0 +1,58 @@
+#include "modules/discriminant/data/observations.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <numeric>
+
+#include "framework/data/cases/current_file.hpp"
+#include "modules/discriminant/stats/substitution_means.hpp"
+
+namespace zem::discriminant {
+
+ObservationReader ObservationReader::of_all(const DiscrimSpec& spec,
+                                            std::span<const double> means) {
+    std::vector<int> indexes(spec.variables.size());
+    std::iota(indexes.begin(), indexes.end(), 0);
+    return {spec, indexes, means, std::numeric_limits<double>::max()};
+}
+
+ObservationReader ObservationReader::of(const DiscrimSpec& spec, const GroupStatistics& data,
+                                        std::span<const int> indexes) {
+    return {spec, indexes, data.total_means, LARGEST_VALID_VALUE};
+}
+
+ObservationReader::ObservationReader(const DiscrimSpec& spec, std::span<const int> indexes,
+                                     std::span<const double> means, double largest_size)
+    : grouping_variable_(spec.grouping_variable.value()),
+      missing_group_code_(dat_variable(grouping_variable_).missing_code),
+      codes_(spec.codes),
+      substitute_(spec.missing_data == MissingData::substitution_by_means),
+      largest_size_(largest_size),
+      values_(indexes.size()) {
+    for (const int index : indexes) {
+        const int number = spec.variables[index];
+        columns_.push_back({number, dat_variable(number).missing_code, means[index]});
+    }
+}
+
+std::optional<Observation> ObservationReader::read(const Case& source) {
+    for (std::size_t i = 0; i < columns_.size(); ++i) {
+        const Column& column = columns_[i];
+        const double value = source.value(column.number);
+        // What is not a number fails the second test as well.
+        const bool valid = value != column.missing_code && std::abs(value) <= largest_size_;
+        if (!valid && !substitute_) return std::nullopt;
+        values_[i] = valid ? value : column.mean;
+    }
+    return Observation{.source = &source, .group = dsc_find_group(source), .values = values_};
+}
+
+std::optional<int> ObservationReader::dsc_find_group(const Case& source) const {
+    const double value = source.value(grouping_variable_);
+    const auto code = std::ranges::find_if(codes_, [value](int each) { return each == value; });
+    if (value == missing_group_code_ || code == codes_.end()) return std::nullopt;
+    return static_cast<int>(code - codes_.begin());
+}
+
+}  // namespace zem::discriminant

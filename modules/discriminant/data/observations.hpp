@@ -1,0 +1,55 @@
+#pragma once
+
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "framework/data/cases/case_reader.hpp"
+#include "modules/discriminant/settings.hpp"
+#include "modules/discriminant/stats/group_statistics.hpp"
+
+namespace zem::discriminant {
+
+/// A case as the analysis sees it, valid until the next one is read.
+struct Observation {
+    const Case* source;
+    std::optional<int> group;        ///< empty when its code is missing or that of no group
+    std::span<const double> values;  ///< none is missing
+};
+
+/// Takes the group and some of the independent variables from the cases of the current file.
+class ObservationReader {
+public:
+    /// For the data pass: all variables, whatever their size. `means` stand in for missing values
+    /// unless those cases are deleted.
+    static ObservationReader of_all(const DiscrimSpec& spec, std::span<const double> means);
+
+    /// For the passes after it: the variables at those indexes. A size above 1E15 is missing too,
+    /// and the total means stand in.
+    static ObservationReader of(const DiscrimSpec& spec, const GroupStatistics& data,
+                                std::span<const int> indexes);
+
+    /// Empty for a case that is deleted for a missing value. Allocates nothing.
+    std::optional<Observation> read(const Case& source);
+
+private:
+    struct Column {
+        int number;
+        double missing_code;
+        double mean;
+    };
+
+    ObservationReader(const DiscrimSpec& spec, std::span<const int> indexes,
+                      std::span<const double> means, double largest_size);
+    std::optional<int> dsc_find_group(const Case& source) const;
+
+    int grouping_variable_;
+    double missing_group_code_;
+    std::vector<int> codes_;
+    std::vector<Column> columns_;
+    bool substitute_;
+    double largest_size_;
+    std::vector<double> values_;
+};
+
+}  // namespace zem::discriminant

@@ -1,0 +1,66 @@
+#include "modules/discriminant/results/case_listing.hpp"
+
+#include <algorithm>
+#include <optional>
+#include <utility>
+
+#include "framework/console/dialog/messages.hpp"
+#include "framework/console/screen/screen.hpp"
+#include "framework/console/screen/window.hpp"
+#include "framework/console/text/text.hpp"
+#include "framework/data/cases/current_file.hpp"
+#include "framework/data/files/data_file.hpp"
+#include "modules/common/data/weight_copies.hpp"
+#include "modules/discriminant/panels.hpp"
+#include "modules/discriminant/results/sheets.hpp"
+
+namespace zem::discriminant {
+namespace {
+
+bool has_case_names() {
+    constexpr int LONGEST_NAME = 20;
+    const int length = dat_current_file().description().case_name_length;
+    return length >= 1 && length <= LONGEST_NAME;
+}
+
+}  // namespace
+
+void dsc_list_case_results(ObservationReader reader, const CaseListing& listing) {
+    ResultsSheetCall chunk = listing.sheet;
+    const auto read = [&](const Case& each) -> std::optional<SheetRow> {
+        const std::optional<Observation> seen = reader.read(each);
+        if (!seen) return std::nullopt;
+        return listing.row_of(*seen);
+    };
+    // A full chunk waits for the next row, which proves that it is not the last.
+    const auto keep = [&](const SheetRow& row, std::int64_t) {
+        if (std::ssize(chunk.rows) == listing.rows_per_chunk) {
+            const Window progress_screen = con_save_full_screen();
+            show_table(std::exchange(chunk, listing.sheet));
+            if (!listing.wants_more()) return false;
+        }
+        chunk.rows.push_back(row);
+        return true;
+    };
+    if (for_each_copy(read, keep) != PassEnd::complete) return;
+    if (chunk.rows.empty()) return refuse(listing.no_cases_message);
+    show_table(std::move(chunk));
+}
+
+bool ask_for_more(std::string_view question) {
+    con_clear_bottom_line();
+    con_put_text(con_row_from_bottom(0), 1, question, Colour::prompt);
+    return con_ask_yes_no() == Answer::yes;
+}
+
+std::string case_label(const Case& source, std::int64_t number) {
+    if (has_case_names()) return std::string(trim_end(source.name));
+    const std::string digits = std::to_string(number);
+    return right_justified(digits, std::max(SHORT_NAME_LENGTH, static_cast<int>(digits.size())));
+}
+
+int case_label_length() {
+    return has_case_names() ? dat_current_file().description().case_name_length : SHORT_NAME_LENGTH;
+}
+
+}  // namespace zem::discriminant

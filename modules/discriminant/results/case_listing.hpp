@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "framework/data/cases/case_reader.hpp"
+#include "framework/output/sheet/results_sheet.hpp"
+#include "modules/discriminant/data/observations.hpp"
+
+namespace zem::discriminant {
+
+/// A table with a row for every copy of every case, shown a chunk at a time.
+struct CaseListing {
+    ResultsSheetCall sheet;  ///< without rows
+    int rows_per_chunk;
+    std::function<SheetRow(const Observation&)> row_of;
+    std::function<bool()> wants_more;  ///< asked after every chunk but the last
+    std::string_view no_cases_message;
+};
+
+void dsc_list_case_results(ObservationReader reader, const CaseListing& listing);
+
+/// The question on the last row.
+bool ask_for_more(std::string_view question);
+
+/// The case's name or, in a file without names, the number.
+std::string case_label(const Case& source, std::int64_t number);
+
+/// The width of those labels in the current file.
+int case_label_length();
+
+}  // namespace zem::discriminant

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <vector>
+
+#include "framework/output/graph/graph_record.hpp"
+#include "framework/output/sheet/results_sheet.hpp"
+
+namespace zem::discriminant {
+
+/// A row that sets the foot of a table apart.
+SheetRow separator_row();
+
+/// Shows the table, with the module's form of the graph of a row or a column.
+void show_table(ResultsSheetCall table);
+
+/// Esc closes one table, and the next follows.
+void show_tables(std::vector<ResultsSheetCall> tables);
+
+/// Shows the graph, or beeps when it has nothing to draw.
+void show_graph_of(const GraphRecord& graph);
+
+}  // namespace zem::discriminant

@@ -1,0 +1,110 @@
+#include "modules/discriminant/results/step_status.hpp"
+
+#include <algorithm>
+#include <cstdint>
+#include <optional>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "framework/console/screen/screen.hpp"
+#include "framework/console/text/text.hpp"
+#include "framework/data/files/data_file.hpp"
+#include "framework/output/listing/listing.hpp"
+#include "framework/output/listing/output_control.hpp"
+#include "framework/output/listing/result_header.hpp"
+#include "modules/discriminant/panels.hpp"
+#include "modules/discriminant/stats/model.hpp"
+
+namespace zem::discriminant {
+namespace {
+
+constexpr std::string_view RESULTS_TITLE = "Discriminant Function Analysis Results";
+
+struct LabelledValue {
+    std::string label;
+    std::string value;
+};
+using StatusLine = std::vector<LabelledValue>;
+
+/// In at least that width: a df is never cut.
+std::string df_text(std::int64_t df, int width) {
+    const std::string digits = std::to_string(df);
+    return right_justified(digits, std::max(width, static_cast<int>(digits.size())));
+}
+
+void append_test(StatusLine& line, std::string name, const FTest& test) {
+    line.push_back({std::move(name) + " (", df_text(test.df.df1, 3)});
+    line.push_back({",", df_text(test.df.df2, 5)});
+    line.push_back({") = ", figure_text(test.f, 5)});
+    line.push_back({"  p < ", figure_text(test.p, 5)});
+}
+
+StatusLine last_step_line(const Step& step, const Labels& labels) {
+    StatusLine line{
+        {step.action == StepAction::enter ? "Last variable entered: " : "Last variable removed: ",
+         padded(labels.variables[step.variable], SHORT_NAME_LENGTH)}};
+    append_test(line, " F", step.test);
+    return line;
+}
+
+StatusLine lambda_line(const Model& model) {
+    StatusLine line{{"Wilks' Lambda: ", figure_text(model.wilks_lambda(), 7)}};
+    if (const std::optional<RaoF> rao = model.approximate_f()) {
+        const DegreesOfFreedom df{static_cast<int>(rao->df1), static_cast<std::int64_t>(rao->df2)};
+        append_test(line, " approx. F", {.f = rao->f, .df = df, .p = rao->p});
+    }
+    return line;
+}
+
+std::vector<StatusLine> status_lines(const StepwiseRun& run, const Labels& labels) {
+    std::vector<StatusLine> lines;
+    lines.push_back({{"Number of variables in the model: ", std::to_string(run.model().size())}});
+    const std::optional<Step> step = run.last_step();
+    if (step && run.options().method != Method::standard) {
+        lines.push_back(last_step_line(*step, labels));
+    }
+    lines.push_back(lambda_line(run.model()));
+    return lines;
+}
+
+}  // namespace
+
+std::string step_title(const StepwiseRun& run) {
+    if (run.options().method == Method::standard) return std::string(RESULTS_TITLE);
+    return "Stepwise Analysis - Step " + std::to_string(run.step_number()) +
+           (run.finished() ? " (Final Step)" : "");
+}
+
+void draw_step_status(const StepwiseRun& run, const Labels& labels, int row) {
+    for (const StatusLine& line : status_lines(run, labels)) {
+        con_set_position(row++, 3);
+        for (const auto& [label, value] : line) {
+            con_write_text(label);
+            con_write_text(value, Colour::value);
+        }
+    }
+}
+
+void print_step_status(const StepwiseRun& run, const Labels& labels) {
+    if (!out_prints_summaries()) return;
+    const StepwiseOptions& options = run.options();
+    out_print_result_header();
+    if (options.method != Method::standard) {
+        out_print_line(step_title(run));
+        out_print_line("F to enter: " + figure_text(options.f_to_enter, 4) +
+                       "   F to remove: " + figure_text(options.f_to_remove, 4));
+    }
+    out_print_line("Min. Tolerance: " + figure_text(options.tolerance, 6));
+    out_skip_lines();
+    out_print_line(RESULTS_TITLE);
+    for (const StatusLine& line : status_lines(run, labels)) {
+        OutputLine printed;
+        for (const auto& [label, value] : line) {
+            printed.append(label).append(value);
+        }
+        out_print_line(printed);
+    }
+}
+
+}  // namespace zem::discriminant
