@@ -1,4 +1,3 @@
-#include <algorithm>
 #include <utility>
 
 #include "framework/console/screen/screen.hpp"
@@ -21,10 +20,8 @@ StoredSession hand_over_session() {
                          .output = std::exchange(out_control(), {}),
                          .weight_variable = dat_weight().on ? dat_weight().variable : 0,
                          .screen_lines = con_screen_lines(),
-                         .colours = StoredColours{},
                          .macro_mode = std::exchange(con_macro_state().mode, MacroMode::idle),
                          .macro = hand_over(con_macro_state().file)};
-    std::copy_n(con_screen_colours().begin(), stored.colours->size(), stored.colours->begin());
     stored.listing = hand_over(stored.output.disk_listing);
     if (stored.output.output_mode == OutputMode::printer) stored.listing = StoredUnit{"prn"};
     return stored;

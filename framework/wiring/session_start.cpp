@@ -65,7 +65,7 @@ void set_colours(const StoredColours& stored) {
 }
 
 void set_up_terminal(const StoredSession& stored) {
-    if (stored.colours) set_colours(*stored.colours);
+    if (stored.session.colours) set_colours(*stored.session.colours);
     con_set_long_screen(stored.screen_lines != 25);
     int& second_lines = con_session().second_screen_lines;
     if (second_lines != 25) second_lines = con_terminal().longest_screen();

@@ -111,8 +111,8 @@ void read_words(RecordReader record, StoredSession& stored) {
 void read_devices(RecordReader record, StoredSession& stored) {
     OutputControl& output = stored.output;
     stored.session.swap_directory = record.text(SWAP_DIRECTORY_LENGTH);
-    stored.colours = COLOUR_SET;
-    for (int& colour : *stored.colours)
+    stored.session.colours = COLOUR_SET;
+    for (int& colour : *stored.session.colours)
         record.read(COLOUR_WIDTH, colour);
     record.read(WORD_WIDTH, output.page_width);
     for (int& word : output.spare_page_words)
@@ -207,7 +207,7 @@ std::string devices_record(const StoredSession& stored) {
     const SessionState& session = stored.session;
     const OutputControl& output = stored.output;
     std::string record = padded(session.swap_directory, SWAP_DIRECTORY_LENGTH);
-    for (const int colour : stored.colours.value_or(COLOUR_SET)) {
+    for (const int colour : stored.session.colours.value_or(COLOUR_SET)) {
         record += fields(COLOUR_WIDTH, colour);
     }
     const auto [second_word, third_word] = output.spare_page_words;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -24,14 +23,11 @@ struct StoredUnit {
     std::int64_t position = 0;
 };
 
-using StoredColours = std::array<int, 7>;
-
 struct StoredSession {
     SessionState session;
     OutputControl output;  ///< only its settings
     int weight_variable = 0;
     int screen_lines = 25;
-    std::optional<StoredColours> colours;  ///< empty: the built-in set
     MacroMode macro_mode = MacroMode::idle;
     std::optional<StoredUnit> listing;  ///< while output is on
     std::optional<StoredUnit> macro;    ///< while keys are played or recorded

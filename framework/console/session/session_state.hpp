@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,8 +13,10 @@ enum class DataFileState { none = 1, named = 2, loaded = 3 };
 enum class SelectionState { no_file = 1, off = 2, on = 3 };
 enum class SpawnMode { automatic = 0, swapping = 1, plain = 2 };
 
+using StoredColours = std::array<int, 7>;
+
 /// What one program of the suite leaves for the next in `conf_zem`. The output settings, the
-/// weight, the colours and the macro state travel there too, from records of their own.
+/// weight and the macro state travel there too, from records of their own.
 struct SessionState {
     std::string carried_file_name;
     std::string data_file_name;
@@ -30,6 +34,8 @@ struct SessionState {
     int command_language_word = 0;
     bool keep_screen = false;
     int timing_digits = 555;  ///< mouse step, double-click wait, tone length
+    /// As the user chose them, though this terminal may show fewer. Empty: the built-in set.
+    std::optional<StoredColours> colours;
     int second_screen_lines = 25;
     int module_end_word = 0;
 };

@@ -143,6 +143,17 @@ TEST_F(Session, AdaptsLinesAndColoursToTheTerminal) {
     });
 }
 
+TEST_F(Session, AColourlessTerminalLeavesTheColoursForTheNextRun) {
+    const auto stored_colours = [] {
+        return read_file("conf_zem").substr(5 * SESSION_STATE_RECORD + 10, 28);
+    };
+    terminal.set_monochrome(true);
+    run([] {});
+    EXPECT_EQ(stored_colours(), " 112 121 116 127  23   7   7");
+    run(FULL_STATE, [] {});
+    EXPECT_EQ(stored_colours(), "  31  30  28  27  23   7   9");
+}
+
 TEST(StateFile, DamagedBytesSettleIntoAWellFormedFile) {
     std::mt19937 random(1);
     const std::string_view alphabet("0123456789 -.e\r\n\xFF\0", 18);
