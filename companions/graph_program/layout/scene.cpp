@@ -116,7 +116,8 @@ private:
 
         for (std::size_t i = 0; i < named.size(); ++i) {
             const double x = left + static_cast<double>(i % columns) * column_width;
-            const double y = top + (static_cast<double>(i / columns) + 0.5) * medium_.line_height;
+            const std::size_t row = i / columns;
+            const double y = top + (static_cast<double>(row) + 0.5) * medium_.line_height;
             const double half = medium_.line_height / 4;
             scene_.traces.push_back(
                 trace_sample(*named[i], {x, y - half, x + sample - gap / 4, y + half}));

@@ -212,7 +212,7 @@ std::string con_format_real(std::optional<double> value, const NumberFormat& for
 
 std::string con_format_integer(std::int64_t value, const NumberFormat& format) {
     const bool plus = format.always_signed && value >= 0;
-    const std::string text = (plus ? "+" : "") + std::to_string(value);
+    std::string text = (plus ? "+" : "") + std::to_string(value);
     if (length(text) > format.width) return con_format_real(static_cast<double>(value), format);
     if (format.left_justified) return text;
     const char filler = format.zero_filled && is_digit(text.front()) ? '0' : ' ';

@@ -41,7 +41,7 @@ std::vector<double> distinct_values(int variable) {
 }
 
 std::string value_line(const Variable& variable, double value) {
-    const std::string number = con_format_real(value, {.width = VALUE_WIDTH,
+    std::string number = con_format_real(value, {.width = VALUE_WIDTH,
                                                        .decimals = VALUE_WIDTH - 2,
                                                        .whole_without_point = true,
                                                        .negative_exponents = true,

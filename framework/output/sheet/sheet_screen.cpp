@@ -65,7 +65,7 @@ private:
     /// Gives the cells of the title box: none without titles.
     std::vector<int> draw_titles() {
         if (texts_.titles.empty()) return {};
-        const std::vector box{
+        std::vector box{
             std::clamp(out_title_width(texts_), out_framed_width(widths_) - 2, SCREEN_COLUMNS - 2)};
         rule({}, box);
         for (const std::string& title : texts_.titles) {

@@ -64,7 +64,7 @@ int column_decimals(const ResultsSheetCall& sheet, int column) {
 }
 
 std::string figure_text(const ResultsSheetCall& sheet, double value, bool whole, int decimals) {
-    const std::string text =
+    std::string text =
         whole && std::abs(value) < LARGEST_COUNT
             ? std::to_string(std::llround(value))
             : number_text(value, {.width = sheet.cell_width, .decimals = decimals});

@@ -71,7 +71,7 @@ Outcome<Variation> sum_of(const CellTable& table, const std::vector<Effect>& mem
                           const Transformation& transformation) {
     Variation sum{SymmetricMatrix(transformation.matrix.rows())};
     for (const Effect& member : members) {
-        const auto variation =
+        auto variation =
             contrast_variation(table, between_contrasts(table.design(), member), transformation);
         if (!variation) return variation;
         sum += *variation;
