@@ -42,10 +42,10 @@ std::vector<double> distinct_values(int variable) {
 
 std::string value_line(const Variable& variable, double value) {
     std::string number = con_format_real(value, {.width = VALUE_WIDTH,
-                                                       .decimals = VALUE_WIDTH - 2,
-                                                       .whole_without_point = true,
-                                                       .negative_exponents = true,
-                                                       .digits = 7});
+                                                 .decimals = VALUE_WIDTH - 2,
+                                                 .whole_without_point = true,
+                                                 .negative_exponents = true,
+                                                 .digits = 7});
     const auto text =
         std::ranges::find(variable.text_values, con_real8_to_real4(value), &TextValueRecord::code);
     if (text == variable.text_values.end()) return number;

@@ -64,10 +64,9 @@ int column_decimals(const ResultsSheetCall& sheet, int column) {
 }
 
 std::string figure_text(const ResultsSheetCall& sheet, double value, bool whole, int decimals) {
-    std::string text =
-        whole && std::abs(value) < LARGEST_COUNT
-            ? std::to_string(std::llround(value))
-            : number_text(value, {.width = sheet.cell_width, .decimals = decimals});
+    std::string text = whole && std::abs(value) < LARGEST_COUNT
+                           ? std::to_string(std::llround(value))
+                           : number_text(value, {.width = sheet.cell_width, .decimals = decimals});
     const bool reads_as_zero = text.find_first_of("123456789") == std::string::npos;
     if (value == 0 || !reads_as_zero) return text;
     return fullest_text(value, sheet.cell_width, significant_digits(sheet));

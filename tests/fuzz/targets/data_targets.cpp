@@ -20,13 +20,12 @@ constexpr int VARIABLES = 3;
 constexpr std::array VALUE_SIZES{ValueSize::single_precision, ValueSize::double_precision};
 
 DataDescription sample_description(ValueSize size) {
-    return {
-        .header = "Trial",
-        .value_size = size,
-        .case_name_length = size == ValueSize::single_precision ? 0 : 5,
-        .variables = {{.name = "TIME", .long_label = "Days in the study"},
-                      {.name = "ARM", .text_values = {{1, "YES", "Treated"}, {2, "no", ""}}},
-                      {.name = "SEX", .missing_code = 9, .text_values = {{0, "f", "Female"}}}}};
+    return {.header = "Trial",
+            .value_size = size,
+            .case_name_length = size == ValueSize::single_precision ? 0 : 5,
+            .variables = {{.name = "TIME", .long_label = "Days in the study"},
+                          {.name = "ARM", .text_values = {{1, "YES", "Treated"}, {2, "no", ""}}},
+                          {.name = "SEX", .missing_code = 9, .text_values = {{0, "f", "Female"}}}}};
 }
 
 void write_sample_file(ValueSize size) {
@@ -124,9 +123,10 @@ Seeds selection_file_seeds() {
         write_sample_file(size);
         const auto data = std::get<DataFile>(DataFile::open(DATA_NAME));
         for (const std::string& text : condition_seeds()) {
-            const SelectionCondition condition{.text = text,
-                                               .compiled = std::get<CompiledCondition>(
-                                                   dat_compile_condition(text, data.description()))};
+            const SelectionCondition condition{
+                .text = text,
+                .compiled =
+                    std::get<CompiledCondition>(dat_compile_condition(text, data.description()))};
             require(dat_write_selection_file(SELECTION_NAME, "Young", condition, data),
                     "the selection is written");
             seeds.push_back(read_file(SELECTION_NAME));
