@@ -1,0 +1,98 @@
+#include "modules/loglinear/results/association_results.hpp"
+
+#include <string>
+
+#include "framework/console/dialog/messages.hpp"
+#include "framework/console/keys/break_check.hpp"
+#include "framework/console/keys/hot_keys.hpp"
+#include "framework/console/keys/key_reader.hpp"
+#include "framework/console/text/text.hpp"
+#include "framework/data/cases/progress_bar.hpp"
+#include "modules/loglinear/help_pages.hpp"
+#include "modules/loglinear/setup/table_panel.hpp"
+
+namespace zem::loglinear {
+namespace {
+
+constexpr int NOTE_ROW = 15;
+constexpr int PROGRESS_ROW = 20;
+
+SheetColumn df_column() {
+    return {.upper_title = "Degrs.of", .lower_title = "Freedom ", .whole_numbers = true};
+}
+
+/// Both tests have the same degrees of freedom.
+SheetRow test_row(std::string_view label, const ChiSquareTest& first, const ChiSquareTest& second) {
+    return {.label = right_justified(label, 8),
+            .cells = {first.df, first.chi_square, first.p, second.chi_square, second.p}};
+}
+
+AssociationTests test_on_screen(const Table& counts, double delta) {
+    con_user_stop_flag() = false;
+    const std::size_t total = count_effects(counts.shape().factors());
+    ProgressBar bar(static_cast<std::int64_t>(total), PROGRESS_ROW);
+    return llm_test_k_factor_effects(counts, delta, [&](const AssociationProgress& progress) {
+        draw_note(NOTE_ROW, " Testing k-factor interactions, k =" + count_text(progress.order, 2) +
+                                " ; (" + count_text(total, 3) + " models; now testing" +
+                                count_text(progress.tested, 3) + " ) ");
+        bar.advance(static_cast<std::int64_t>(progress.tested));
+        return !con_check_break();
+    });
+}
+
+void report_system_error(AssociationStatus status) {
+    con_beep();
+    con_put_text(17, 1,
+                 padded("System error " + count_text(static_cast<int>(status), 3) +
+                            "  Press any key... ",
+                        SCREEN_COLUMNS - 1),
+                 Colour::message);
+    con_read_key();
+}
+
+}  // namespace
+
+ResultsSheetCall k_factor_table(const AssociationTests& tests) {
+    ResultsSheetCall sheet{.titles = {"Results of Fitting all K-Factor Interactions",
+                                      "These are simultaneous tests that all K-Factor",
+                                      "Interactions are simultaneously Zero."},
+                           .label_heading = {"", "", "K-Factor"},
+                           .columns = {df_column(),
+                                       {"Max.Lik.", "Chi-squ."},
+                                       {"Probab. ", "   p    "},
+                                       {"Pearson ", "Chi-squ "},
+                                       {"Probab. ", "   p    "}}};
+    for (const KFactorTest& test : tests.k_factor) {
+        sheet.rows.push_back(
+            test_row(std::to_string(test.order), test.likelihood_ratio, test.pearson));
+    }
+    return sheet;
+}
+
+ResultsSheetCall association_table(const AssociationTests& tests) {
+    ResultsSheetCall sheet{.titles = {"Tests of Marginal and Partial Association"},
+                           .label_heading = {"", "", "Effect"},
+                           .columns = {df_column(),
+                                       {"Prt.Ass.", "Chi-sqr."},
+                                       {"Prt.Ass.", "   p    "},
+                                       {"Mrg.Ass.", "Chi-sqr."},
+                                       {"Mrg.Ass.", "   p    "}}};
+    for (const EffectTest& test : tests.effects) {
+        sheet.rows.push_back(test_row(effect_code(test.effect), test.partial, test.marginal));
+    }
+    return sheet;
+}
+
+void llm_test_associations(const Table& counts, double delta) {
+    const HelpPage help(ASSOCIATIONS_HELP);
+    clear_below_table();
+    draw_panel_title("Testing all Marginal & Partial Associations");
+    show_note(NOTE_ROW, " Preparing analysis... ");
+    const AssociationTests tests = test_on_screen(counts, delta);
+    if (tests.status == AssociationStatus::stopped) return;
+    if (tests.status != AssociationStatus::done) return report_system_error(tests.status);
+    out_show_results_sheet(k_factor_table(tests));
+    out_show_results_sheet(association_table(tests));
+}
+
+}  // namespace zem::loglinear

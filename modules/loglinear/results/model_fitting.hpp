@@ -1,0 +1,16 @@
+#pragma once
+
+#include "modules/loglinear/data/loglin_table.hpp"
+#include "modules/loglinear/stats/model.hpp"
+#include "modules/loglinear/stats/settings.hpp"
+
+namespace zem::loglinear {
+
+/// Fits the model under a cycle counter, offers more cycles while it has not converged, and runs
+/// the results menu.
+void llm_fit_model(const LoglinTable& table, const Model& model, const FitSettings& settings);
+
+/// Why a model whose marginal tables are too large is not fitted. It waits for a key.
+void refuse_misspecified_model();
+
+}  // namespace zem::loglinear

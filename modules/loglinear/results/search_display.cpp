@@ -1,0 +1,139 @@
+#include "modules/loglinear/results/search_display.hpp"
+
+#include <string>
+
+#include "framework/console/keys/break_check.hpp"
+#include "framework/console/screen/frames.hpp"
+#include "framework/output/listing/listing.hpp"
+#include "framework/output/listing/output_control.hpp"
+#include "framework/output/listing/result_header.hpp"
+#include "modules/loglinear/results/model_lines.hpp"
+#include "modules/loglinear/setup/selection_dialog.hpp"
+#include "modules/loglinear/setup/text_line.hpp"
+
+namespace zem::loglinear {
+namespace {
+
+constexpr int TEXT_COLUMN = 3;
+constexpr int INITIAL_MODEL_ROW = 10;
+constexpr int CODES_WIDTH = 75;
+constexpr std::string_view TEST_TEXT = "Chi-Square =              df =           p = ";
+
+void print_text(std::string_view text) {
+    out_print_line(OutputLine().put(TEXT_COLUMN, text));
+}
+
+/// A model's codes and its test stay together on a page.
+void make_room_for_model() {
+    if (out_lines_left() >= 3) return;
+    out_print_result_header();
+    out_skip_lines(2);
+}
+
+void print_step(const TestedModel& step) {
+    print_class_codes(step.model);
+    print_line({{TEXT_COLUMN, std::string(TEST_TEXT)},
+                {16, statistic_text(step.test.chi_square)},
+                {34, count_text(step.test.df, 3)},
+                {48, fixed_text(step.test.p, 8, 6)}});
+    out_skip_lines();
+}
+
+}  // namespace
+
+int draw_tested_model(int row, std::string_view heading, const TestedModel& tested) {
+    con_fill_rect({row, 2, SCREEN_COLUMNS - 2, SELECTION_NOTE_ROW - row});
+    draw_line(row++, {{TEXT_COLUMN, std::string(heading)},
+                      {24, std::string(TEST_TEXT)},
+                      value_at(37, statistic_text(tested.test.chi_square)),
+                      value_at(56, count_text(tested.test.df, 3)),
+                      value_at(69, fixed_text(tested.test.p, 6, 4))});
+    for (const std::string& codes : class_code_lines(tested.model, CODES_WIDTH)) {
+        con_put_text(row++, TEXT_COLUMN, codes, Colour::value);
+    }
+    return row;
+}
+
+void print_class_codes(const Model& model) {
+    const int width = out_control().page_width - 2 - TEXT_COLUMN;
+    for (const std::string& codes : class_code_lines(model, width)) {
+        make_room_for_model();
+        print_text(codes);
+    }
+}
+
+SearchDisplay::SearchDisplay(const LoglinTable& table, bool automatic_start)
+    : automatic_start_(automatic_start),
+      prints_steps_(out_output_on() && out_control().report_style >= ReportStyle::medium) {
+    draw_selection_frame(table);
+    show_note(SELECTION_NOTE_ROW, " Preparing analysis ...  ");
+    if (!prints_steps_) return;
+    out_skip_lines();
+    print_text(automatic_start ? "Searching for best initial model:" : "Initial model:");
+    out_skip_lines();
+}
+
+std::string_view SearchDisplay::initial_heading() const {
+    return automatic_start_ ? "Best initial model:" : "Initial model:";
+}
+
+void SearchDisplay::draw_cycle(int cycle) const {
+    draw_note(SELECTION_NOTE_ROW, std::string(activity_) + "iteration " + count_text(cycle, 2));
+}
+
+void SearchDisplay::initial_fit_begins() {
+    activity_ = automatic_start_ ? " Searching for best initial model; "
+                                 : " Fitting specified initial model;  ";
+    draw_cycle(0);
+}
+
+void SearchDisplay::initial_model_tested(const TestedModel& model) {
+    draw_tested_model(INITIAL_MODEL_ROW, initial_heading(), model);
+    if (prints_steps_) print_step(model);
+}
+
+void SearchDisplay::elimination_begins(const TestedModel& start) {
+    // The longest models need the row of the rule for their codes.
+    constexpr int RULE_ROW = CURRENT_MODEL_ROW - 1;
+    if (draw_tested_model(INITIAL_MODEL_ROW, initial_heading(), start) <= RULE_ROW) {
+        con_draw_hline(U"├─┤"_cp, RULE_ROW, 1, SCREEN_COLUMNS);
+    }
+    if (!prints_steps_) return;
+    if (automatic_start_) {
+        make_room_for_model();
+        print_text(initial_heading());
+        print_step(start);
+    }
+    out_skip_lines();
+}
+
+void SearchDisplay::pass_begins() {
+    activity_ = " Backwards elimination of effects; ";
+    draw_cycle(0);
+}
+
+void SearchDisplay::candidate_tested(const TestedModel& candidate) {
+    draw_tested_model(CURRENT_MODEL_ROW, "Current Model:", candidate);
+    if (!prints_steps_) return;
+    if (!has_listed_candidates_) {
+        make_room_for_model();
+        out_skip_lines();
+        print_text("Backwards elimination of effects; models considered:");
+        out_skip_lines();
+        has_listed_candidates_ = true;
+    }
+    print_step(candidate);
+}
+
+bool SearchDisplay::cycle_finished(int cycle) {
+    draw_cycle(cycle);
+    return !con_check_break();
+}
+
+void SearchDisplay::run_ended(SearchStatus status) const {
+    if (!prints_steps_ || status != SearchStatus::log_full) return;
+    print_text("Best model not yet found");
+    out_skip_lines();
+}
+
+}  // namespace zem::loglinear

@@ -1,0 +1,116 @@
+#include "modules/loglinear/setup/table_panel.hpp"
+
+#include <vector>
+
+#include "framework/console/screen/frames.hpp"
+#include "framework/console/text/number_format.hpp"
+#include "framework/console/text/text.hpp"
+#include "framework/output/listing/listing.hpp"
+#include "framework/output/listing/output_control.hpp"
+#include "framework/output/listing/result_header.hpp"
+
+namespace zem::loglinear {
+namespace {
+
+constexpr int LABEL_WIDTH = 8;
+constexpr int FACTOR_SPACING = LABEL_WIDTH + 3;
+constexpr int TITLE_WIDTH = 48;
+constexpr int LAST_TABLE_ROW = 9;
+constexpr std::string_view TABLE_HEADING = "Table to be analyzed:";
+
+int label_column(std::size_t factor, std::size_t factors) {
+    return 37 + FACTOR_SPACING * (static_cast<int>(factor) - (static_cast<int>(factors) - 1) / 2);
+}
+
+TextLine factor_numbers_line(std::size_t factors) {
+    TextLine line;
+    for (std::size_t factor = 0; factor < factors; ++factor) {
+        line.push_back({label_column(factor, factors) + 1, "(" + std::to_string(factor + 1) + ")"});
+    }
+    return line;
+}
+
+/// One text for each factor, `indent` columns into its place, with "x" between them.
+TextLine crossed_line(std::span<const std::string> texts, int indent) {
+    TextLine line;
+    for (std::size_t factor = 0; factor < texts.size(); ++factor) {
+        const int column = label_column(factor, texts.size());
+        if (factor > 0) line.push_back({column - 2, "x"});
+        line.push_back(value_at(column + indent, texts[factor]));
+    }
+    return line;
+}
+
+std::vector<TextLine> table_picture(const std::vector<Factor>& factors) {
+    std::vector<std::string> labels;
+    for (const Factor& factor : factors) {
+        labels.push_back(factor.label);
+    }
+    return {factor_numbers_line(factors.size()), factor_labels_line(labels),
+            factor_levels_line(factors)};
+}
+
+TextLine frequencies_line(std::string minimum, std::string maximum, std::string sum) {
+    return {{ITEM_COLUMN, "Minimum cell frequency:             Maximum:             Sum:"},
+            value_at(30, std::move(minimum)),
+            value_at(51, std::move(maximum)),
+            value_at(68, std::move(sum))};
+}
+
+}  // namespace
+
+TextLine factor_labels_line(std::span<const std::string> labels) {
+    return crossed_line(labels, 0);
+}
+
+TextLine factor_levels_line(std::span<const Factor> factors) {
+    std::vector<std::string> levels;
+    for (const Factor& factor : factors) {
+        levels.push_back(count_text(factor.codes.size(), 3));
+    }
+    return crossed_line(levels, 0);
+}
+
+void draw_panel_title(std::string_view title) {
+    con_put_text(2, ITEM_COLUMN, padded(title, TITLE_WIDTH));
+}
+
+void draw_table_panel(std::string_view title, const LoglinTable& table, int height) {
+    con_clear_screen();
+    con_draw_panel({.rect = {1, 1, SCREEN_COLUMNS, height},
+                    .upper_rule = 2,
+                    .lower_rule = height + 1 - LAST_TABLE_ROW});
+    draw_panel_title(title);
+    con_put_text(4, ITEM_COLUMN, TABLE_HEADING);
+    int row = 5;
+    for (const TextLine& line : table_picture(table.factors)) {
+        draw_line(row++, line);
+    }
+    const Table& counts = table.counts;
+    draw_line(row, frequencies_line(fixed_text(counts.minimum(), 7, 0),
+                                    fixed_text(counts.maximum(), 7, 0),
+                                    fixed_text(counts.sum(), 8, 0)));
+}
+
+void clear_below_table() {
+    con_clear_to_bottom(LAST_TABLE_ROW + 1);
+    con_draw_hline(U"└─┘"_cp, LAST_TABLE_ROW, 1, SCREEN_COLUMNS);
+}
+
+void print_table_description(const LoglinTable& table) {
+    if (!out_prints_summaries()) return;
+    if (out_lines_left() < 20) out_print_result_header();
+    out_skip_lines(2);
+    out_print_line(OutputLine().put(ITEM_COLUMN, TABLE_HEADING));
+    for (const TextLine& line : table_picture(table.factors)) {
+        print_line(line);
+    }
+    out_skip_lines();
+    const auto figure = [](double value) { return con_format_real_auto(value, {.width = 9}); };
+    const Table& counts = table.counts;
+    print_line(
+        frequencies_line(figure(counts.minimum()), figure(counts.maximum()), figure(counts.sum())));
+    out_skip_lines(2);
+}
+
+}  // namespace zem::loglinear

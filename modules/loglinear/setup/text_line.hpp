@@ -1,0 +1,49 @@
+#pragma once
+
+#include <concepts>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "framework/console/screen/screen.hpp"
+
+namespace zem::loglinear {
+
+/// Where items, hints and notes start.
+inline constexpr int ITEM_COLUMN = 6;
+
+struct LinePiece {
+    int column;
+    std::string text;
+    Colour colour = Colour::normal;
+};
+
+/// A line that reads the same on the screen and in the listing. Later pieces cover earlier ones.
+using TextLine = std::vector<LinePiece>;
+
+void draw_line(int row, const TextLine& line);
+void print_line(const TextLine& line);
+
+/// A piece in the value colour.
+LinePiece value_at(int column, std::string text);
+
+/// Right-justified in that width, which grows for a number that needs more.
+std::string count_text(std::integral auto count, std::size_t width) {
+    const std::string digits = std::to_string(count);
+    return std::string(width > digits.size() ? width - digits.size() : 0, ' ') + digits;
+}
+
+std::string fixed_text(double value, int width, int decimals);
+
+/// In 8 columns, with the decimals that fit.
+std::string statistic_text(double value);
+
+/// A hint or a note of progress inside the frame, in place of what the row held.
+void draw_note(int row, std::string_view text);
+void clear_note(int row);
+
+/// The same, on the terminal at once.
+void show_note(int row, std::string_view text);
+
+}  // namespace zem::loglinear
