@@ -97,7 +97,8 @@ CountingEnd read_coded_frequencies(const LoglinSpec& spec, Table& counts) {
 }
 
 /// Empty when the case has none.
-std::optional<std::vector<double>> frequencies_of(const Case& c, const std::vector<int>& variables) {
+std::optional<std::vector<double>> frequencies_of(const Case& c,
+                                                  const std::vector<int>& variables) {
     std::vector<double> frequencies;
     for (const int number : variables) {
         const double value = c.value(number);

@@ -29,7 +29,8 @@ void refuse_table(std::string_view reason) {
 }
 
 void warn_of_duplicates() {
-    show_message("WARNING: Some cells in the table are referenced more than once in the data file.");
+    show_message(
+        "WARNING: Some cells in the table are referenced more than once in the data file.");
     con_put_text(MESSAGE_ROW + 1, 1,
                  padded(" Duplicated references were ignored.  Press any key to continue ...",
                         SCREEN_COLUMNS),

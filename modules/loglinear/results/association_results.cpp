@@ -42,11 +42,11 @@ AssociationTests test_on_screen(const Table& counts, double delta) {
 
 void report_system_error(AssociationStatus status) {
     con_beep();
-    con_put_text(17, 1,
-                 padded("System error " + count_text(static_cast<int>(status), 3) +
-                            "  Press any key... ",
-                        SCREEN_COLUMNS - 1),
-                 Colour::message);
+    con_put_text(
+        17, 1,
+        padded("System error " + count_text(static_cast<int>(status), 3) + "  Press any key... ",
+               SCREEN_COLUMNS - 1),
+        Colour::message);
     con_read_key();
 }
 

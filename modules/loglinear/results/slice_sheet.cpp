@@ -36,9 +36,9 @@ std::array<std::string, 3> titles_of(const Slice& slice, std::span<const Factor>
     for (const FactorLevel& fixed : slice.within) {
         const Factor& factor = factors[fixed.factor];
         if (titles[line].size() >= FULL_TITLE && line + 1 < titles.size()) ++line;
-        titles[line] += right_justified(factor.label, SHORT_NAME_LENGTH) + ':' +
-                        text_value_of(factor, fixed.level).value_or(std::to_string(fixed.level + 1)) +
-                        ' ';
+        titles[line] +=
+            right_justified(factor.label, SHORT_NAME_LENGTH) + ':' +
+            text_value_of(factor, fixed.level).value_or(std::to_string(fixed.level + 1)) + ' ';
     }
     return titles;
 }

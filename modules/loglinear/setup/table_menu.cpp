@@ -234,7 +234,8 @@ MenuEnd llm_specify_table(LoglinSpec& spec) {
     if (end == MenuEnd::escape) {
         show_note(HINT_ROW, " Wait ... ");
     } else {
-        show_note(HINT_ROW, out_output_on() ? " WAIT:  Printing .... " : " Preparing analysis .... ");
+        show_note(HINT_ROW,
+                  out_output_on() ? " WAIT:  Printing .... " : " Preparing analysis .... ");
     }
     return end;
 }

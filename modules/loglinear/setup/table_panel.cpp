@@ -87,9 +87,9 @@ void draw_table_panel(std::string_view title, const LoglinTable& table, int heig
         draw_line(row++, line);
     }
     const Table& counts = table.counts;
-    draw_line(row, frequencies_line(fixed_text(counts.minimum(), 7, 0),
-                                    fixed_text(counts.maximum(), 7, 0),
-                                    fixed_text(counts.sum(), 8, 0)));
+    draw_line(row,
+              frequencies_line(fixed_text(counts.minimum(), 7, 0),
+                               fixed_text(counts.maximum(), 7, 0), fixed_text(counts.sum(), 8, 0)));
 }
 
 void clear_below_table() {

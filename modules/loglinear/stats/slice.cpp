@@ -1,6 +1,8 @@
 #include "modules/loglinear/stats/slice.hpp"
 
+#include <algorithm>
 #include <cassert>
+#include <cmath>
 
 #include "modules/loglinear/stats/margin.hpp"
 
@@ -35,6 +37,19 @@ std::vector<Slice> blank_slices(const TableShape& whole, const Layout& layout,
     return slices;
 }
 
+/// Residuals that cancel leave a total of 0, and not the rounding error of their sum.
+void drop_rounding_noise(Slice& slice) {
+    constexpr double NOISE = 1e-10;
+    double lowest = 0.0;
+    for (const std::vector<double>& row : slice.values) {
+        lowest = std::min(lowest, std::ranges::min(row));
+    }
+    const auto is_noise = [&](double total) { return std::abs(total) < NOISE * -lowest; };
+    std::ranges::replace_if(slice.row_totals, is_noise, 0.0);
+    std::ranges::replace_if(slice.column_totals, is_noise, 0.0);
+    if (is_noise(slice.total)) slice.total = 0.0;
+}
+
 std::vector<Slice> cut(const Table& table, const Layout& layout) {
     const TableShape& shape = table.shape();
     const Margin within(shape, layout.within);
@@ -49,6 +64,7 @@ std::vector<Slice> cut(const Table& table, const Layout& layout) {
         slice.column_totals[column] += table[cell];
         slice.total += table[cell];
     }
+    std::ranges::for_each(slices, drop_rounding_noise);
     return slices;
 }
 
