@@ -33,11 +33,19 @@ struct SampleRecord {
     RecordImage image{arena};
 };
 
+/// Whether the word starts a value inside a tag. The texts between tags may say anything.
+bool tags_hold(std::string_view svg, std::string_view word) {
+    for (std::size_t at = svg.find(word); at != svg.npos; at = svg.find(word, at + 1)) {
+        const bool in_tag = svg[svg.find_last_of("<>", at)] == '<';
+        if (in_tag && (svg[at - 1] < 'a' || svg[at - 1] > 'z')) return true;
+    }
+    return false;
+}
+
 bool draw(const std::optional<GraphRecord>& graph) {
     if (!graph) return false;
     const std::string svg = graph::draw_svg(*graph);
-    require(svg.find("=\"nan") == std::string::npos && svg.find("=\"-nan") == std::string::npos,
-            "every position is a number");
+    require(!tags_hold(svg, "nan") && !tags_hold(svg, "inf"), "every position is a number");
     graph::draw_picture(*graph, {.rows = 25, .columns = 80}, true);
     return true;
 }
