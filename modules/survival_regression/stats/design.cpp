@@ -4,10 +4,12 @@
 #include <vector>
 
 #include "modules/common/algebra/cholesky.hpp"
+#include "modules/common/stats/moments.hpp"
 
 namespace zem::regression {
 namespace {
 
+constexpr double LEAST_OWN_VARIANCE = 1e-5;
 constexpr double EXACT_DEPENDENCE = 1e-11;
 constexpr double NEGLIGIBLE_SHARE = 1e-6;
 
@@ -24,6 +26,14 @@ bool has_one_sign(std::span<const double> values) {
 }
 
 }  // namespace
+
+bool has_collinear_predictors(Observations cases) {
+    Moments moments(count_predictors(cases));
+    for (const Observation& observation : cases) {
+        moments.add(observation.predictors);
+    }
+    return !Cholesky::of_full_rank(moments.sscp(), LEAST_OWN_VARIANCE);
+}
 
 Matrix design_matrix(Observations cases) {
     const int predictors = count_predictors(cases);

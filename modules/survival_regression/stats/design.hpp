@@ -5,8 +5,14 @@
 
 namespace zem::regression {
 
-/// In the models with a constant, a pivot up to this share of its diagonal element is zero.
-inline constexpr double DESIGN_TOLERANCE = 1e-5;
+/// In the uncentred matrices of the models with a constant, a pivot up to this share of its
+/// diagonal element has too few digits left. It is no test of collinearity: a sound predictor far
+/// from zero, such as a year, leaves the constant a share of only (deviation / mean)^2.
+inline constexpr double DESIGN_TOLERANCE = 1e-10;
+
+/// Whether all but 1E-5 of the variance of some predictor is explained by those before it.
+/// The verdict depends neither on their units nor on their origins.
+bool has_collinear_predictors(Observations cases);
 
 /// One row per case: its predictors, then 1 for the constant.
 Matrix design_matrix(Observations cases);

@@ -48,6 +48,7 @@ Outcome<Fit> srg_fit_exponential(Observations cases, const RegressionOptions& op
         return Failure{RegressionStatus::fewer_uncensored_than_predictors};
     }
     if (total_time(cases) <= 0) return Failure{RegressionStatus::constant_time};
+    if (has_collinear_predictors(cases)) return Failure{RegressionStatus::singular};
 
     const double criterion = options.convergence_criterion;
     const Matrix design = design_matrix(cases);

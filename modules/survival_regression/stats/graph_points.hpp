@@ -3,14 +3,10 @@
 #include <cstdint>
 #include <vector>
 
+#include "framework/output/graph/graph_record.hpp"
 #include "modules/survival_regression/stats/model.hpp"
 
 namespace zem::regression {
-
-struct GraphPoint {
-    double x;
-    double y;
-};
 
 using GraphPoints = std::vector<GraphPoint>;
 

@@ -150,7 +150,7 @@ Outcome<Fit> srg_fit_normal_em(Observations cases, std::span<const double> start
                                const IterationCallback& on_iteration) {
     const Matrix design = design_matrix(cases);
     const auto products = decompose_cross_products(design);
-    if (!products) return Failure{RegressionStatus::singular};
+    if (!products || has_collinear_predictors(cases)) return Failure{RegressionStatus::singular};
     if (count_complete(cases) <= design.columns()) {
         return Failure{RegressionStatus::fewer_uncensored_than_parameters};
     }

@@ -28,6 +28,7 @@ struct Sample {
     VariableSummary time;  ///< of the logarithms for the lognormal model
     std::int64_t substitutions = 0;
     bool had_invalid_times = false;
+    std::optional<std::int64_t> cases_before_weighting;  ///< empty without weights
 
     std::int64_t valid() const { return std::ssize(cases); }
     std::int64_t uncensored() const { return count_complete(cases); }

@@ -50,6 +50,31 @@ TEST(Estimation, CollinearPredictorsAreSingularInAnyUnits) {
     }
 }
 
+TEST(Estimation, APredictorFarFromZeroChangesOnlyTheConstant) {
+    const Cases years = changed(TRIAL, [](Observation& o) { o.predictors[1] += 1983; });
+    for (const auto model : ALL_MODELS) {
+        if (!has_constant(model)) continue;
+        SCOPED_TRACE(static_cast<int>(model));
+        const auto outcome = estimate(model, years);
+        ASSERT_EQ(status_of(outcome), std::nullopt);
+        const Fit& fit = std::get<RegressionResult>(outcome).fit;
+        const Fit near_zero = std::get<RegressionResult>(estimate(model, TRIAL)).fit;
+        EXPECT_NEAR(fit.log_likelihood, near_zero.log_likelihood, 1e-6);
+        EXPECT_NEAR(fit.parameters[1], near_zero.parameters[1], 1e-4);
+        EXPECT_NEAR(fit.covariance(1, 1) / near_zero.covariance(1, 1), 1, 1e-3);
+
+        const Cases with_age = changed(years, [](Observation& o) {
+            const double born = 1960.1 + std::fmod(o.time, 4);
+            o.predictors = {o.predictors[1], born, o.predictors[1] - born};
+        });
+        EXPECT_EQ(status_of(estimate(model, with_age)), singular);
+        const Cases survivors =
+            changed(years, [](Observation& o) { o.complete = o.predictors[0] == 1; });
+        EXPECT_THAT(status_of(estimate(model, survivors, {0.5, 100})),
+                    AnyOf(singular, iteration_limit, exponential_iteration_limit));
+    }
+}
+
 TEST(Estimation, NoDeathsGiveNoFigures) {
     const Cases cases = changed(TRIAL, [](Observation& o) { o.complete = false; });
     for (const auto model : ALL_MODELS) {

@@ -1,0 +1,106 @@
+#include "modules/survival_regression/data/regression_run.hpp"
+
+#include "framework/console/dialog/messages.hpp"
+#include "framework/console/keys/break_check.hpp"
+#include "framework/console/text/number_format.hpp"
+#include "framework/output/listing/listing.hpp"
+#include "modules/survival_regression/data/iteration_window.hpp"
+#include "modules/survival_regression/data/regression_pass.hpp"
+#include "modules/survival_regression/data/status_messages.hpp"
+#include "modules/survival_regression/setup/model_display.hpp"
+#include "modules/survival_regression/setup/options_screen.hpp"
+
+namespace zem::regression {
+namespace {
+
+constexpr int PROGRESS_ROW = 13;
+
+void show_message(std::string_view text, Colour colour) {
+    con_clear_to_bottom(MESSAGE_ROW);
+    con_put_text(MESSAGE_ROW, 1, text, colour);
+}
+
+void report_substitutions(const Sample& sample, bool in_listing) {
+    const std::string count = con_format_integer(sample.substitutions, 6);
+    draw_hint(OPTIONS_HINT_ROW,
+              " Substituting missing data with means; number of substitutions: " + count);
+    if (in_listing)
+        out_print_line(" Overall, " + count + " missing data values were substituted by means");
+}
+
+Outcome<Sample> read_sample(const Settings& settings, std::optional<int> stratum) {
+    clear_iteration_window();
+    draw_hint(OPTIONS_HINT_ROW, " Reading data file ... ");
+    Outcome<Sample> outcome =
+        srg_read_regression_data(settings, stratum, {.progress_row = PROGRESS_ROW});
+    draw_hint(OPTIONS_HINT_ROW, "");
+    const auto* sample = std::get_if<Sample>(&outcome);
+    if (sample && settings.regression.missing_data == MissingData::mean_substitution) {
+        report_substitutions(*sample, !stratum);
+    }
+    return outcome;
+}
+
+void show_stage(EstimationStage stage, const RegressionSettings& regression) {
+    if (stage == EstimationStage::fitting) {
+        open_iteration_window(regression);
+    } else if (stage == EstimationStage::converged) {
+        show_message("Estimation process converged", Colour::normal);
+    } else if (has_sigma(regression.model)) {
+        show_message("Estimating null model ...", Colour::prompt);
+    }
+}
+
+bool follow_iteration(const Iteration& iteration) {
+    show_iteration(iteration);
+    return !con_check_break();
+}
+
+bool ask_to_resume(const RegressionSettings& regression) {
+    show_message(status_message(RegressionStatus::iteration_limit), Colour::message);
+    if (con_ask_yes_no() != Answer::yes) return false;
+    open_iteration_window(regression);
+    return true;
+}
+
+void report_failure(RegressionStatus status) {
+    // At the iteration limit the user has just declined to go on.
+    if (status == RegressionStatus::iteration_limit) return;
+    const std::string_view text = status_message(status);
+    show_message(text, Colour::message);
+    if (!text.empty())
+        con_write_text(std::string(SCREEN_COLUMNS - text.size(), ' '), Colour::message);
+    con_beep();
+    con_wait_key_prompt(MESSAGE_ROW + 1, 1);
+}
+
+void report_success(const Sample& sample) {
+    if (!sample.had_invalid_times) return con_wait_key_prompt(MESSAGE_ROW + 1, 1);
+    con_put_text(MESSAGE_ROW, 29, ".  NOTE: Some invalid (e.g., zero) survival");
+    con_put_text(MESSAGE_ROW + 1, 1, "times were encountered and ignored. ");
+    con_play_tones();
+    con_wait_key_prompt(MESSAGE_ROW + 1, 37);
+}
+
+}  // namespace
+
+Outcome<RegressionResult> srg_run_regression(const Settings& settings) {
+    const RegressionSettings& regression = settings.regression;
+    Outcome<RegressionResult> outcome = srg_estimate(
+        {.model = regression.model,
+         .options = regression.options,
+         .start_values = regression.start_values,
+         .strata = regression.strata.on ? regression.strata.codes : std::vector<int>{}},
+        {.read_sample = [&](std::optional<int> stratum) { return read_sample(settings, stratum); },
+         .on_stage = [&](EstimationStage stage) { show_stage(stage, regression); },
+         .on_iteration = follow_iteration,
+         .should_resume = [&] { return ask_to_resume(regression); }});
+    if (const auto* result = std::get_if<RegressionResult>(&outcome)) {
+        report_success(result->sample);
+    } else {
+        report_failure(std::get<Failure>(outcome).status);
+    }
+    return outcome;
+}
+
+}  // namespace zem::regression

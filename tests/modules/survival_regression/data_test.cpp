@@ -1,0 +1,127 @@
+#include <gmock/gmock.h>
+
+#include "framework/data/cases/weight.hpp"
+#include "modules/survival_regression/analysis.hpp"
+#include "modules/survival_regression/data/plot_values.hpp"
+#include "modules/survival_regression/data/regression_pass.hpp"
+#include "modules/survival_regression/data/regression_run.hpp"
+#include "trial.hpp"
+
+namespace zem::regression {
+namespace {
+
+using testing::Contains;
+using testing::HasSubstr;
+using testing::SizeIs;
+
+class RegressionData : public TrialTest {
+protected:
+    Sample read(std::optional<int> stratum = {}) const {
+        return std::get<Sample>(srg_read_regression_data(settings, stratum));
+    }
+};
+
+TEST_F(RegressionData, AMissingTimeIsNoInvalidTime) {
+    load(",0,1,1,1\n1E16,0,1,1,1\n40,2,1,1,1\n40,0,,1,1\n");
+    EXPECT_EQ(read().valid(), 12);
+    EXPECT_FALSE(read().had_invalid_times);
+
+    settings.regression.missing_data = MissingData::mean_substitution;
+    EXPECT_EQ(read().substitutions, 3);
+    EXPECT_EQ(read().time.maximum, 40);
+}
+
+TEST_F(RegressionData, TheCountBeforeWeightingIsOfTheCasesThatEnter) {
+    load("40,0,1,1,2.5\n41,0,1,1,1.9\n42,0,,1,3\n43,7,1,1,3\n");
+    EXPECT_EQ(read().cases_before_weighting, std::nullopt);
+    dat_weight() = {.on = true, .variable = WEIGHT};
+    EXPECT_EQ(read().valid(), 12 + 3 + 1);
+    EXPECT_EQ(read().cases_before_weighting, 14);
+}
+
+TEST_F(RegressionData, StrataTakeTheListedCodesOnly) {
+    load("40,0,1,2,1\n41,0,1,,1\n42,0,1,1.7,1\n");
+    settings.regression.strata = {.on = true, .variable = GROUP, .codes = {1, -1}};
+    EXPECT_EQ(read(1).valid(), 7);
+    EXPECT_EQ(read(-1).valid(), 6);
+    EXPECT_EQ(read().valid(), 13);
+    settings.regression.strata.on = false;
+    EXPECT_EQ(read().valid(), 15);
+}
+
+TEST_F(RegressionData, EachModelNamesItsOwnCaseLimit) {
+    load("40,0,1,1,2988\n");
+    dat_weight() = {.on = true, .variable = WEIGHT};
+    EXPECT_EQ(read().valid(), 3000);
+
+    settings.regression.model = RegressionModel::normal;
+    type(" ");
+    srg_run_regression(settings);
+    EXPECT_THAT(row(24), HasSubstr("max no. cases=1500"));
+
+    settings.regression.model = RegressionModel::cox;
+    for (const char* rows : {"40,0,1,1,1E9\n", "40,0,1,1,2988\n41,7,1,1,1\n"}) {
+        load(rows);
+        type(" ");
+        srg_run_regression(settings);
+        EXPECT_THAT(row(24), HasSubstr("max no. cases=3000"));
+    }
+}
+
+TEST_F(RegressionData, AnInvalidTimeIsNoted) {
+    load("0,0,1,1,1\n");
+    settings.regression.model = RegressionModel::lognormal;
+    type(" ");
+    EXPECT_EQ(std::get<RegressionResult>(srg_run_regression(settings)).sample.valid(), 12);
+    EXPECT_EQ(row(24), "Estimation process converged.  NOTE: Some invalid (e.g., zero) survival");
+}
+
+TEST_F(RegressionData, AFitAtItsLimitCanBeResumedOrGivenUp) {
+    settings.regression.model = RegressionModel::normal;
+    settings.regression.options.max_iterations = 3;
+    type("n");
+    EXPECT_EQ(std::get<Failure>(srg_run_regression(settings)).status,
+              RegressionStatus::iteration_limit);
+    EXPECT_THAT(row(24), HasSubstr("30 more iterations?  (y/n)"));
+
+    // The fit now gets there, but the null model has only the three iterations.
+    type("y ");
+    srg_run_regression(settings);
+    EXPECT_THAT(row(24), HasSubstr("Cannot estimate null model"));
+}
+
+TEST_F(RegressionData, BadStartValuesLeadBackToTheOptionsAndOtherFailuresToTheModel) {
+    settings.regression.predictors = {X, X};
+    type("<enter>sny99<enter><enter><enter> <enter> <esc>");
+    run_analysis(settings);
+    EXPECT_TRUE(all_keys_used());
+    EXPECT_TRUE(was_shown("try different start values."));
+    EXPECT_TRUE(was_shown("Singular parameter covariance matrix"));
+    EXPECT_THAT(row(2), HasSubstr("Regression Models"));
+}
+
+TEST_F(RegressionData, QuickGraphsDropNegativeTimesButNoOtherNegativeValues) {
+    load("-4,0,-7,1,1\n40,2,1,1,1\n41,0,,1,1\n");
+    EXPECT_THAT(read_plot_times(settings.times).value(), SizeIs(13));
+    EXPECT_THAT(read_plot_values(settings.times, X).value(),
+                testing::AllOf(SizeIs(13), Contains(-7)));
+    EXPECT_THAT(read_plot_pairs(settings.times, X, GROUP).value(), SizeIs(13));
+
+    settings.times.codes = {.complete = 2, .censored = 3};
+    type(" ");
+    EXPECT_FALSE(read_plot_times(settings.times));
+    EXPECT_TRUE(was_shown("Too few valid cases"));
+}
+
+TEST_F(RegressionData, QuickGraphsNameTheirCapacity) {
+    load("40,0,1,1,1E9\n");
+    dat_weight() = {.on = true, .variable = WEIGHT};
+    type("  ");
+    EXPECT_THAT(read_plot_values(settings.times, X).value(), SizeIs(5000));
+    EXPECT_THAT(read_plot_pairs(settings.times, X, GROUP).value(), SizeIs(2500));
+    EXPECT_THAT(screens(),
+                testing::ElementsAre(HasSubstr("first 5000 cases"), HasSubstr("first 2500 cases")));
+}
+
+}  // namespace
+}  // namespace zem::regression

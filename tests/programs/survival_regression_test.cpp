@@ -1,0 +1,138 @@
+#include <gmock/gmock.h>
+
+#include <string>
+
+#include "tests/support/data_fixtures.hpp"
+#include "tests/support/program_run.hpp"
+#include "tests/support/work_folder.hpp"
+
+namespace zem::regression {
+namespace {
+
+using testing::DoubleNear;
+using testing::HasSubstr;
+using testing::SizeIs;
+
+/// From the options screen: estimate, acknowledge, and print the table of parameters.
+const std::string ESTIMATE = "<enter> ppa<esc>";
+
+class RegressionProgram : public testing::Test {
+protected:
+    /// The keys lead from the menu to the results, which are then left for good.
+    void run(std::string_view data_set, const std::string& keys) {
+        test::write_data_set("DATA.ZEM", data_set);
+        result = test::run_program(
+            {.program = "zem_su2", .data_file = "DATA.ZEM", .keys = keys + "<esc><esc><esc>"});
+        EXPECT_EQ(result.error_screen, "");
+        EXPECT_EQ(result.end_word, 20);
+    }
+
+    /// The figures behind the first label that follows the heading begin with these.
+    void expect(std::string_view heading, std::string_view label,
+                std::vector<testing::Matcher<double>> expected) const {
+        const std::size_t start = result.listing.find(heading);
+        ASSERT_NE(start, std::string::npos) << heading;
+        std::vector<double> figures = test::numbers_after(result.listing.substr(start), label);
+        figures.resize(std::min(figures.size(), expected.size()));
+        EXPECT_THAT(figures, testing::ElementsAreArray(expected)) << label;
+    }
+
+    void expect_likelihoods(double final, double null, double chi_square, double df) const {
+        expect("Regression Results", "of final solution:", {DoubleNear(final, 0.005)});
+        expect("Regression Results", "beta's=0):", {DoubleNear(null, 0.005)});
+        expect("Regression Results", "- final solution):", {DoubleNear(chi_square, 0.01), df});
+    }
+
+    void expect_graphs(const std::vector<std::string>& titles) const {
+        ASSERT_THAT(result.graphs, SizeIs(titles.size()));
+        for (std::size_t i = 0; i < titles.size(); ++i) {
+            EXPECT_THAT(result.graphs[i], HasSubstr(titles[i]));
+        }
+    }
+
+    test::WorkFolder folder;
+    test::ProgramRun result;
+};
+
+// R's survival::coxph with Breslow ties.
+TEST_F(RegressionProgram, CoxWithMeansSubstituted) {
+    run("survival_regression/lung",
+        "rv1<enter>3-5 7<enter>e2<enter>2<enter>1<enter><enter>d" + ESTIMATE +
+            "m<down><down><down>g<enter>pa<esc>v<right>g<esc>123<enter>");
+    expect_likelihoods(-733.9988, -750.122, 32.2465, 4);
+    expect(
+        "Parameter Estimates", "SEX",
+        {DoubleNear(-0.5743096, 7e-4), DoubleNear(0.1679043, 3e-4), DoubleNear(-3.420458, 0.002)});
+    expect("Parameter Estimates", "ECOG",
+           {DoubleNear(0.509936, 5e-4), DoubleNear(0.1193534, 2e-4), testing::_,
+            DoubleNear(1.665185, 5e-4)});
+    expect("Means and Standard", "WTLOSS",
+           {DoubleNear(9.831776, 0.005), DoubleNear(12.72826, 0.005), -24, 68});
+    EXPECT_THAT(result.listing,
+                HasSubstr(" Overall,     15 missing data values were substituted by means"));
+    expect_graphs({"Frequency Distribution: WTLOSS", "AGE vs. SEX", "Baseline Survival Curve",
+                   "for Mean Values", "for User-Defined"});
+}
+
+TEST_F(RegressionProgram, StratifiedCox) {
+    run("survival_regression/lung",
+        "rv1<enter>3 5 6<enter>e2<enter>2<enter>1<enter>ad4<enter>1 2<enter><enter>" + ESTIMATE +
+            "spa<esc>");
+    expect_likelihoods(-718.3148, -728.5402, 20.45084, 3);
+    expect("Regression Results", "valid observations:", {224});
+    expect("Parameter Estimates", "KARNO",
+           {DoubleNear(-0.009305694, 5e-5), DoubleNear(0.006590701, 5e-5)});
+    EXPECT_THAT(result.listing, HasSubstr("-612.84"));
+}
+
+// R's survival::survreg, here and below; log-likelihoods without their constant terms.
+TEST_F(RegressionProgram, ExponentialFromDates) {
+    run("survival_regression/cgd", "rmv1-6<enter>8-10<enter>e7<enter>1<enter>0<enter><enter>" +
+                                       ESTIMATE + "mpa<esc>vpa<esc>123");
+    expect_likelihoods(-325.682, -332.3275, 13.29087, 3);
+    expect("Regression Results", " p=", {DoubleNear(0.004047995, 2e-5)});
+    expect("Parameter Estimates", "TREAT",
+           {DoubleNear(1.01319, 0.001), DoubleNear(0.3261637, 7e-4)});
+    expect("Parameter Estimates", "Constant",
+           {DoubleNear(6.026209, 0.002), DoubleNear(0.4866204, 0.001)});
+    expect("Means and Standard", "No.days", {DoubleNear(241.0625, 0.005)});
+    EXPECT_THAT(result.listing, HasSubstr("-.1295"));  // the covariance of INHERIT and the constant
+    expect_graphs({"Standard Exponential", "Predicted vs. Residual", "Residuals vs. log(t)"});
+}
+
+TEST_F(RegressionProgram, Lognormal) {
+    run("survival_regression/motors",
+        "rmmv1<enter>3<enter>e2<enter>1<enter>0<enter><enter>" + ESTIMATE + "123");
+    expect_likelihoods(-11.52289, -30.85054, 38.6553, 1);
+    expect("Parameter Estimates", "INVTEMP",
+           {DoubleNear(9.92905, 0.004), DoubleNear(1.005686, 0.002)});
+    expect("Parameter Estimates", "Constant",
+           {DoubleNear(-13.86423, 0.009), DoubleNear(2.180554, 0.004)});
+    expect("Parameter Estimates", "Sigma",
+           {DoubleNear(0.5968095, 5e-4), DoubleNear(0.1090214, 2e-4)});
+    expect_graphs({"Observed vs. Predicted", "Times vs. Residuals", "Normal Probability Plot"});
+}
+
+TEST_F(RegressionProgram, StratifiedNormal) {
+    run("survival_regression/lung",
+        "rmmmv1<enter>3 5<enter>e2<enter>2<enter>1<enter>ad4<enter>1 2<enter><enter>" + ESTIMATE +
+            "spa<esc>");
+    expect_likelihoods(-1018.684, -1028.045, 18.72186, 2);
+    expect("Parameter Estimates", "ECOG", {DoubleNear(-91.98726, 0.1), DoubleNear(23.80051, 0.05)});
+    expect("Parameter Estimates", "Sigma",
+           {DoubleNear(237.3147, 0.05), DoubleNear(13.19959, 0.03)});
+    expect("Comparison of Stratified", "-1012.09",
+           {DoubleNear(-1018.684, 0.005), DoubleNear(13.19314, 0.01), 4,
+            DoubleNear(0.01036963, 1e-4)});
+}
+
+TEST_F(RegressionProgram, OffersTheLifeTable) {
+    run("survival_regression/lung", "fv1<enter>e2<enter>2<enter>1<enter><enter>lpa<esc>2");
+    EXPECT_THAT(result.listing, HasSubstr("Variable with survival times: TIME"));
+    expect("Life Table", "uncensored:", {165});
+    EXPECT_THAT(result.listing, HasSubstr("Intno.12"));
+    EXPECT_THAT(result.graphs, SizeIs(1));
+}
+
+}  // namespace
+}  // namespace zem::regression
