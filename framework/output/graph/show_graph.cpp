@@ -29,8 +29,7 @@ std::optional<GraphRoute> out_route_graph() {
     return std::nullopt;
 }
 
-GraphDestination destination() {
-    if (!con_keys_are_played() || !out_output_on()) return GraphDestination::screen;
+GraphDestination print_destination() {
     return out_control().output_mode == OutputMode::disk ? GraphDestination::disk
                                                          : GraphDestination::printer;
 }
@@ -53,15 +52,13 @@ bool display(const GraphSetting& setting) {
     return shown;
 }
 
-}  // namespace
-
-GraphResult out_show_graph(const GraphRecord& graph) {
+GraphResult send(const GraphRecord& graph, GraphDestination destination) {
     const std::optional<GraphRecord> storable = out_fit_single_precision(graph);
     const std::optional<GraphRoute> route = out_route_graph();
     if (!storable || !route) return GraphResult::nothing_to_draw;
 
     const GraphSetting setting{.route = *route,
-                               .destination = destination(),
+                               .destination = destination,
                                .screen_colours = con_screen_colours(),
                                .colour_screen = !con_terminal().monochrome()};
     if (!store(*storable, setting)) {
@@ -69,6 +66,17 @@ GraphResult out_show_graph(const GraphRecord& graph) {
         return GraphResult::failed;
     }
     return display(setting) ? GraphResult::shown : GraphResult::failed;
+}
+
+}  // namespace
+
+GraphResult out_show_graph(const GraphRecord& graph) {
+    const bool unattended = con_keys_are_played() && out_output_on();
+    return send(graph, unattended ? print_destination() : GraphDestination::screen);
+}
+
+GraphResult out_print_graph(const GraphRecord& graph) {
+    return send(graph, print_destination());
 }
 
 Window out_graph_wait_box() {

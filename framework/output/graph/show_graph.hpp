@@ -17,6 +17,9 @@ enum class GraphResult {
 /// on, for the printer or the disk. The screen comes back as it was.
 GraphResult out_show_graph(const GraphRecord& graph);
 
+/// The same without a look at the screen: to the disk while output goes there, else to the printer.
+GraphResult out_print_graph(const GraphRecord& graph);
+
 /// " Preparing GRAPH ".
 Window out_graph_wait_box();
 
