@@ -1,0 +1,105 @@
+#include "modules/anova/results/comparisons/post_hoc_tables.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "framework/console/text/number_format.hpp"
+#include "framework/console/text/text.hpp"
+#include "modules/anova/results/names.hpp"
+#include "platform/code_page.hpp"
+
+namespace zem::anova {
+namespace {
+
+constexpr int P_DECIMALS = 6;
+
+std::string_view method_title(PostHocMethod method) {
+    switch (method) {
+        case PostHocMethod::lsd:
+            return "LSD TEST; variable ";
+        case PostHocMethod::newman_keuls:
+            return "Newman-Keuls test; ";
+        case PostHocMethod::duncan:
+            return "Duncan test; ";
+        case PostHocMethod::scheffe:
+            return U"Sheffé test; variable "_cp;
+        case PostHocMethod::tukey:
+            return "Tukey LSD test; variable ";
+        case PostHocMethod::tukey_unequal_n:
+            return "Unequal N LSD; variable ";
+    }
+    return {};
+}
+
+std::string mean_number(int index) {
+    return "{" + std::to_string(index + 1) + "}";
+}
+
+std::string mean_text(const ComparedMean& mean) {
+    return con_format_real_auto(mean.count > 0 ? std::optional(mean.mean) : std::nullopt,
+                                {.width = 8});
+}
+
+/// The tail of the studentized range is found by subtraction from 1, so a tiny one has no digits
+/// worth showing.
+SheetCell p_cell(std::optional<double> p, PostHocMethod method) {
+    const bool from_f = method == PostHocMethod::lsd || method == PostHocMethod::scheffe;
+    return p && !from_f && *p < 0.5 * std::pow(10, -P_DECIMALS) ? 0.0 : p;
+}
+
+}  // namespace
+
+PostHocProblem post_hoc_problem(const Analysis& analysis, const Effect& effect,
+                                const MeansTable& means, int measure, const PostHocError& error) {
+    PostHocProblem problem{.variable = measure_name(analysis, measure),
+                           .effect_name = mnv_write_effect_name(analysis.design(), effect),
+                           .level_heading = level_heading(analysis, means.factors),
+                           .error = error};
+    for (const MeansRow& row : means.rows) {
+        problem.labels.push_back(level_labels(analysis, means.factors, row.levels));
+        problem.means.push_back(row.means ? ComparedMean{(*row.means)[measure], row.observations}
+                                          : ComparedMean{});
+    }
+    return problem;
+}
+
+ResultsSheetCall probability_table(const PostHocProblem& problem, PostHocMethod method) {
+    const PostHocTable table =
+        mnv_compute_post_hoc_probabilities(method, problem.means, problem.error);
+    ResultsSheetCall sheet{.titles = {std::string(method_title(method)) + problem.variable,
+                                      "Probabilities for Post-Hoc Tests", problem.effect_name},
+                           .label_heading = {problem.level_heading}};
+    std::size_t label_width = problem.level_heading.size();
+    for (const std::string& label : problem.labels) {
+        label_width = std::max(label_width, label.size());
+    }
+    for (std::size_t i = 0; i < table.order.size(); ++i) {
+        const int mean = table.order[i];
+        sheet.columns.push_back({.upper_title = mean_number(mean),
+                                 .lower_title = mean_text(problem.means[mean]),
+                                 .decimals = P_DECIMALS});
+        SheetRow row{.label = padded(problem.labels[mean], static_cast<int>(label_width) + 1) +
+                              mean_number(mean)};
+        for (const std::optional<double> p : table.p[i]) {
+            row.cells.push_back(p_cell(p, method));
+        }
+        if (problem.means[mean].count > 0) row.cells[i] = Mark::blank;
+        sheet.rows.push_back(std::move(row));
+    }
+    return sheet;
+}
+
+ResultsSheetCall critical_range_table(const PostHocProblem& problem, PostHocMethod method,
+                                      double alpha) {
+    const std::string name = method == PostHocMethod::duncan ? "Duncan Test" : "Newman-Keuls Test";
+    ResultsSheetCall sheet{.titles = {name + " Critical Ranges; p = " +
+                                          con_format_real(alpha, {.width = 5, .decimals = 3}),
+                                      problem.effect_name + "; variable " + problem.variable},
+                           .columns = {{"Critical", "Range"}}};
+    for (const auto range : mnv_critical_ranges(method, problem.means, problem.error, alpha)) {
+        sheet.rows.push_back({"Step " + std::to_string(sheet.rows.size() + 1), {range}});
+    }
+    return sheet;
+}
+
+}  // namespace zem::anova
