@@ -14,4 +14,9 @@ void refuse(Refusal refusal) {
     refuse(refusal_message(refusal));
 }
 
+void show_activity(int row, int column, std::string_view text) {
+    con_put_text(row, column, text, Colour::prompt);
+    con_refresh();
+}
+
 }  // namespace zem::anova

@@ -10,6 +10,9 @@ namespace zem::anova {
 void refuse(std::string_view message);
 void refuse(Refusal refusal);
 
+/// Says what is being done. It is on the terminal at once, and stays until it is drawn over.
+void show_activity(int row, int column, std::string_view text);
+
 /// Whether there is a value; otherwise the user is told why not.
 template <class T>
 [[nodiscard]] bool succeeded(const Outcome<T>& outcome) {

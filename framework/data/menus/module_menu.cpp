@@ -1,5 +1,7 @@
 #include "framework/data/menus/module_menu.hpp"
 
+#include <algorithm>
+
 #include "framework/console/session/session_state.hpp"
 #include "framework/data/cases/current_file.hpp"
 #include "framework/data/menus/setup_panel.hpp"
@@ -30,6 +32,7 @@ MenuEnd dat_run_module_menu(const ModuleMenu& menu, MenuState& state) {
     screen.has_focus = [&] { return !panel.active(); };
     screen.intercept = [&](Key key) {
         const bool taken = panel.take_key(key);
+        if (std::ranges::count(menu.forgetting_keys, key) > 0) menu.forget_variables();
         follow_data_file();
         return taken || (menu.screen.intercept && menu.screen.intercept(key));
     };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include "framework/data/menus/menu.hpp"
 
@@ -14,6 +15,9 @@ struct ModuleMenu {
 
     /// Forgets the variables chosen. Called whenever another data file has become the current one.
     std::function<void()> forget_variables;
+
+    /// Keys of the panel that forget them too, whatever comes of the key.
+    std::vector<Key> forgetting_keys;
 };
 
 /// Reads the header of the data file again, restores a remembered selection, and runs the menu;

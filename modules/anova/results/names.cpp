@@ -20,15 +20,25 @@ std::string term_name(const Design& design, const Effect& effect) {
     return effect.nested() ? name + " in " + factor_names(design, effect.nesting, ", ") : name;
 }
 
-/// Whether the test's variables are the first of the cell's own, each as it is.
-bool is_untransformed(const TestMatrices& test) {
+/// Whether the dependent variables, taken in groups of so many, are the test's measures: none of
+/// these draws on another place in the group.
+bool keeps_measures(const Design& design, const TestMatrices& test, int group) {
+    if (test.measures() != group) return false;
     const Matrix& t = test.transformation.matrix;
-    for (int row = 0; row < std::min(test.variables(), t.rows()); ++row) {
-        for (int column = 0; column < t.columns(); ++column) {
-            if (t(row, column) != (row == column ? 1 : 0)) return false;
+    for (int row = 0; row < test.variables(); ++row) {
+        for (int column = 0; column < std::min(design.dependent_count, t.columns()); ++column) {
+            if (column % group != row % group && t(row, column) != 0) return false;
         }
     }
     return true;
+}
+
+std::vector<std::string> combination_names(int count) {
+    std::vector<std::string> names;
+    for (int index = 0; index < count; ++index) {
+        names.push_back(combination_name(index));
+    }
+    return names;
 }
 
 int level_column_width(const Analysis& analysis, int factor) {
@@ -75,6 +85,14 @@ std::string measure_name(const Analysis& analysis, int measure) {
                                            : variable_name(analysis, measure);
 }
 
+std::vector<std::string> measure_names(const Analysis& analysis) {
+    std::vector<std::string> names;
+    for (int measure = 0; measure < analysis.design().measures(); ++measure) {
+        names.push_back(measure_name(analysis, measure));
+    }
+    return names;
+}
+
 std::string covariate_name(const Analysis& analysis, int covariate) {
     const Design& design = analysis.design();
     return design.changing_covariates
@@ -82,17 +100,24 @@ std::string covariate_name(const Analysis& analysis, int covariate) {
                : variable_name(analysis, design.covariate_index(0, covariate));
 }
 
-std::vector<std::string> test_variable_names(const Analysis& analysis, const TestMatrices& test) {
-    const bool untransformed = is_untransformed(test);
-    const bool one_per_measure = analysis.design().occasions > 1 && test.contrasts() == 1 &&
-                                 test.measures() == analysis.design().measures();
-    std::vector<std::string> names;
-    for (int i = 0; i < test.variables(); ++i) {
-        names.push_back(one_per_measure ? measure_name(analysis, i)
-                        : untransformed ? variable_name(analysis, i)
-                                        : "Comb." + con_format_integer(i + 1, 3));
+std::string combination_name(int index) {
+    return "Comb." + con_format_integer(index + 1, 3);
+}
+
+std::vector<std::string> test_measure_names(const Analysis& analysis, const TestMatrices& test) {
+    const Design& design = analysis.design();
+    if (keeps_measures(design, test, design.measures())) return measure_names(analysis);
+    if (!keeps_measures(design, test, design.dependent_count)) {
+        return combination_names(test.measures());
     }
+    std::vector<std::string> names = variable_names(analysis);
+    names.resize(design.dependent_count);
     return names;
+}
+
+std::vector<std::string> test_variable_names(const Analysis& analysis, const TestMatrices& test) {
+    return test.contrasts() == 1 ? test_measure_names(analysis, test)
+                                 : combination_names(test.variables());
 }
 
 std::string factor_name(const Design& design, int factor) {

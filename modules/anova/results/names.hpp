@@ -21,11 +21,17 @@ std::vector<std::string> variable_names(const Analysis& analysis);
 
 /// The variable's name; "Var.2" for the second measure of a design with repeated measures.
 std::string measure_name(const Analysis& analysis, int measure);
+std::vector<std::string> measure_names(const Analysis& analysis);
 
 /// The variable's name; "Covar.2" for the second of the changing covariates of an occasion.
 std::string covariate_name(const Analysis& analysis, int covariate);
 
-/// The labels of a test's variables: the measures, or "Comb.  1", ... for combinations of them.
+/// "Comb.  1" for the first linear combination of variables.
+std::string combination_name(int index);
+
+/// The labels of a test's measures and of its variables, each measure under each within contrast.
+/// Those that are combinations are numbered.
+std::vector<std::string> test_measure_names(const Analysis& analysis, const TestMatrices& test);
 std::vector<std::string> test_variable_names(const Analysis& analysis, const TestMatrices& test);
 
 /// Its name, or its number when it has none.
