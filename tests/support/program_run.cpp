@@ -1,11 +1,13 @@
 #include "tests/support/program_run.hpp"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
+#include <iostream>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -25,7 +27,7 @@ namespace fs = std::filesystem;
 
 constexpr const char* KEY_FILE = "keys.zcl";
 constexpr const char* LISTING_FILE = "listing.txt";
-constexpr unsigned SECONDS_ALLOWED = 100;
+constexpr const char* ERROR_FILE = "standard_error.txt";
 
 std::string key_file(std::string_view script) {
     std::string bytes;
@@ -41,7 +43,7 @@ std::string state_file(const ProgramCall& call) {
                          .macro = StoredUnit{KEY_FILE}};
     stored.session.data_file_name = call.data_file;
     stored.session.data_file_state = DataFileState::named;
-    stored.session.command_language_word = ZCL_RUN_ACTIVE;
+    stored.session.command_language_word = call.plain_macro ? 0 : ZCL_RUN_ACTIVE;
     stored.session.spawn_mode = static_cast<SpawnMode>(call.spawn_mode);
     stored.output.output_mode = OutputMode::disk;
     stored.output.report_style = call.report_style;
@@ -49,11 +51,12 @@ std::string state_file(const ProgramCall& call) {
 }
 
 /// The exit code, or 128 and the signal as the shell gives it.
-int run_without_terminal(const std::string& path) {
+int run_without_terminal(const std::string& path, unsigned seconds_allowed) {
     const pid_t child = fork();
     if (child == 0) {
         dup2(open("/dev/null", O_RDONLY), STDIN_FILENO);
-        alarm(SECONDS_ALLOWED);
+        dup2(creat(ERROR_FILE, S_IRUSR | S_IWUSR), STDERR_FILENO);
+        alarm(seconds_allowed);
         execl(path.c_str(), path.c_str(), nullptr);
         _exit(127);
     }
@@ -95,11 +98,16 @@ ProgramRun run_program(const ProgramCall& call) {
     fs::remove(SCREEN_DUMP_NAME);
     const std::set<fs::path> older_graphs = graph_files();
 
-    ProgramRun run{
-        .exit_code = run_without_terminal(ZEM_BIN_DIR "/" + std::string(call.program)),
-        .end_word = con_parse_state_file(read_file(STATE_FILE_NAME)).session.module_end_word,
-        .listing = read_listing(LISTING_FILE),
-        .error_screen = read_screen_dump()};
+    const int exit_code =
+        run_without_terminal(ZEM_BIN_DIR "/" + std::string(call.program), call.seconds_allowed);
+    const StoredSession left = con_parse_state_file(read_file(STATE_FILE_NAME));
+    ProgramRun run{.exit_code = exit_code,
+                   .end_word = left.session.module_end_word,
+                   .listing = read_listing(LISTING_FILE),
+                   .error_screen = read_screen_dump(),
+                   .standard_error = read_file(ERROR_FILE)};
+    std::cerr << run.standard_error;
+    if (left.macro) run.bytes_played = left.macro->position;
     for (const fs::path& file : graph_files()) {
         if (!older_graphs.contains(file)) run.graphs.push_back(read_file(file));
     }

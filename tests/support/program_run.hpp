@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,14 +17,18 @@ struct ProgramCall {
     int weight_variable = 0;
     ReportStyle report_style = ReportStyle::long_form;
     int spawn_mode = 0;
+    bool plain_macro = false;  ///< the keys are played as a macro, which a beep does not end
+    unsigned seconds_allowed = 100;
 };
 
 struct ProgramRun {
-    int exit_code;
-    int end_word;                     ///< the module's number after a normal quit
-    std::string listing;              ///< UTF-8 with plain line ends
-    std::string error_screen;         ///< the screen dump, when a beep ended the run
+    int exit_code;             ///< 128 and the signal after a crash, SIGALRM when the time ran out
+    int end_word;              ///< the module's number after a normal quit
+    std::string listing;       ///< UTF-8 with plain line ends
+    std::string error_screen;  ///< the screen dump, when a beep ended the run
     std::vector<std::string> graphs;  ///< the SVG files, in the order made
+    std::string standard_error;
+    std::optional<std::int64_t> bytes_played;  ///< empty when the keys ran out
 };
 
 /// Runs a built program in the current directory without a terminal, with a disk listing open.

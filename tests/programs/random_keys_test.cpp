@@ -1,0 +1,39 @@
+#include "tests/support/random_keys.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace zem::test {
+namespace {
+
+RandomKeyPlan survival_plan() {
+    const std::string times = "v1<enter>e2<enter>0<enter>1<enter>";
+    return {
+        .program = "zem_sur",
+        .sample = "samples/sur/marrow.csv",
+        .hot_keys = "vegcnsilktmpdfh123",
+        .openings = {"", "l" + times, "li", "l" + times + "<enter>", "liv1-3<enter>n9999<enter>",
+                     "k" + times + "<enter>", "t" + times + "g3<enter>1<enter>2<enter>",
+                     "t" + times + "g3<enter>1<enter>2<enter><enter>",
+                     "m" + times + "g3<enter>1-3<enter><enter>",
+                     "m" + times + "g3<enter>1-3<enter><enter>d"}};
+}
+
+const std::vector<RandomKeyPlan> PLANS{
+    survival_plan(),
+};
+
+class RandomKeys : public testing::TestWithParam<RandomKeyPlan> {};
+
+TEST_P(RandomKeys, EndInGoodOrder) {
+    ASSERT_TRUE(openings_are_accepted(GetParam()));
+    EXPECT_TRUE(survives_random_keys(GetParam()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Programs, RandomKeys, testing::ValuesIn(PLANS),
+                         [](const auto& row) { return std::string(row.param.program); });
+
+}  // namespace
+}  // namespace zem::test
