@@ -40,7 +40,7 @@ void draw_data_file_header(int row) {
 }
 
 std::string figure_text(std::optional<double> value, int decimals) {
-    constexpr int FIXED_WIDTH = 12;
+    constexpr int FIXED_WIDTH = 10;
     constexpr int EXPONENT_WIDTH = 9;
     constexpr double SMALLEST_FIXED = 0.001;
     const bool tiny = value && *value != 0 && std::abs(*value) < SMALLEST_FIXED;

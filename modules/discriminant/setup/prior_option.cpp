@@ -11,7 +11,7 @@ constexpr int MESSAGE_ROW = 24;
 
 EditedValues dsc_edit_prior_probs(std::span<const double> probabilities,
                                   std::span<const std::string> group_labels) {
-    ValueWindow window{.first_row = 12,
+    ValueWindow window{.first_row = 15,
                        .title = "Values for a priori probabilities",
                        .heading = ValueHeading::title_alone,
                        .common_value = 1.0 / static_cast<double>(probabilities.size())};

@@ -1,0 +1,62 @@
+#include "modules/discriminant/data/data_pass.hpp"
+
+#include "module_test.hpp"
+
+namespace zem::discriminant {
+namespace {
+
+using testing::ElementsAre;
+
+using DataPass = ModuleTest;
+
+TEST_F(DataPass, CountsCopiesOfTheCompleteCasesInTheGroups) {
+    define_small();
+    EXPECT_THAT(dsc_read_data(settings.spec).value().group_sizes, ElementsAre(3, 3));
+    weight_by(4);
+    const GroupStatistics data = dsc_read_data(settings.spec).value();
+    EXPECT_THAT(data.group_sizes, ElementsAre(5, 3));
+    EXPECT_DOUBLE_EQ(data.group_means(0, 1), 14.0 / 5);
+}
+
+TEST_F(DataPass, SubstitutesTheMeanOfAllCasesInAGroupOrNot) {
+    define_small();
+    settings.spec.missing_data = MissingData::substitution_by_means;
+    EXPECT_DOUBLE_EQ(dsc_read_data(settings.spec).value().group_means(0, 0), (6 + 63.0 / 7) / 4);
+}
+
+TEST_F(DataPass, TakesAHugeWeightInOneStep) {
+    define("G,X,W\n1,1,1E9\n1,3,1E9\n2,2,1E9\n2,4,1E9\n", {1, 2}, 1);
+    weight_by(3);
+    analyse("<enter>m<enter><esc><esc><esc>");
+    EXPECT_TRUE(was_shown("Wilks' Lambda: .8000000 approx. F (  1,3999999998)"));
+    EXPECT_TRUE(was_shown("2000000000"));
+}
+
+TEST_F(DataPass, RefusesDataThatAllowNoAnalysis) {
+    const struct {
+        const char* csv;
+        const char* message;
+    } refusals[] = {
+        {"G,X\n1,1\n1,2\n3,1\n", "Zero cell frequency detected"},
+        {"G,X\n1,1\n1,2\n2,1\n", " Some group(s) contain only 1 valid case"},
+        {"G,X\n1,1\n1,2\n2,5\n2,5\n", " Detected group with zero variance"},
+        {"G,X\n1,1\n1,\n2,\n2,\n", "less than 2 valid cases (e.g., variable X)"},
+        {"G,X\n1,1E200\n1,2\n2,5\n2,6\n", " Matrix ill conditioned"},
+    };
+    for (const auto& [csv, message] : refusals) {
+        define(csv, {1, 2}, 1);
+        settings.spec.missing_data = MissingData::substitution_by_means;
+        analyse("x");
+        EXPECT_TRUE(was_shown(message)) << message;
+    }
+}
+
+TEST_F(DataPass, IsNotStartedForTooLargeADesign) {
+    define_small();
+    settings.spec.variables.assign(67, 2);
+    analyse("x");
+    EXPECT_TRUE(was_shown("Design is too large; try braking it down... "));
+}
+
+}  // namespace
+}  // namespace zem::discriminant

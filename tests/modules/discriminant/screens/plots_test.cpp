@@ -1,0 +1,82 @@
+#include "module_test.hpp"
+#include "modules/discriminant/data/data_pass.hpp"
+#include "modules/discriminant/results/quick_graphs.hpp"
+#include "modules/discriminant/results/score_plots.hpp"
+
+namespace zem::discriminant {
+namespace {
+
+using testing::ElementsAre;
+
+double bar_total(const GraphRecord& histogram) {
+    double total = 0;
+    for (const GraphPoint& bar : histogram.series.front().points) {
+        total += bar.y;
+    }
+    return total;
+}
+
+class Plots : public ModuleTest {
+protected:
+    void read_data() {
+        labels = labels_of(settings.spec);
+        model.emplace(dsc_read_data(settings.spec).value());
+        ASSERT_TRUE(model->enter(0) && model->enter(1));
+    }
+    QuickGraphSource source() const { return {settings.spec, labels, model->data()}; }
+
+    Labels labels;
+    std::optional<Model> model;
+};
+
+TEST_F(Plots, ThePooledScatterplotCentresTheCasesOfTheGroups) {
+    define_small();
+    read_data();
+    const GraphRecord pooled = dsc_quick_scatterplot(source(), Scatter::pooled, 1, 0).value();
+    EXPECT_EQ(pooled.texts.titles[0], "Y vs. X; pooled within");
+    ASSERT_EQ(pooled.series[0].points.size(), 6U);
+    EXPECT_EQ(pooled.series[0].points[4].x, 2);
+    EXPECT_EQ(pooled.series[0].points[4].y, 0);
+    EXPECT_EQ(dsc_quick_scatterplot(source(), Scatter::total, 1, 0)->series[0].points.size(), 7U);
+}
+
+TEST_F(Plots, AHistogramDeletesCasesOnlyForItsOwnVariable) {
+    define_small();
+    read_data();
+    EXPECT_EQ(bar_total(dsc_quick_histogram(source(), 0, 0).value()), 3);
+    EXPECT_EQ(bar_total(dsc_quick_histogram(source(), 0, 1).value()), 4);
+    EXPECT_EQ(bar_total(dsc_quick_histogram(source(), std::nullopt, 1).value()), 8);
+}
+
+TEST_F(Plots, TakeTheFirstCasesAndSaySo) {
+    define("G,X,Y,W\n1,1,1,1E9\n1,2,4,1E9\n1,4,2,1E9\n2,5,1,1E9\n2,7,3,1E9\n", {1, 2}, 2);
+    weight_by(4);
+    read_data();
+    type("x");
+    EXPECT_EQ(dsc_quick_scatterplot(source(), Scatter::total, 0, 1)->series[0].points.size(),
+              3500U);
+    EXPECT_TRUE(was_shown(" Only the first 3500 cases will be included. "));
+}
+
+TEST_F(Plots, OfScoresKeepTheGroupsApart) {
+    define(std::string(SMALL_DATA) + "9,22,30,1\n5,8,8,1\n", {1, 7, 9}, 2);
+    read_data();
+    const std::vector<CanonicalRoot> roots = dsc_extract_roots(*model).value();
+    const StepContext context{settings.spec, labels, *model, settings.choices};
+    const ScoreRequest request{context, {*model, roots, settings.choices.score_kind}};
+
+    const GraphRecord plot = score_scatterplot(request, 1, 0).value();
+    EXPECT_EQ(plot.texts.x_caption, "Root 2 (stdrd.)");
+    EXPECT_THAT((std::vector{plot.series[0].points.size(), plot.series[1].points.size(),
+                             plot.series[2].points.size()}),
+                ElementsAre(3, 3, 2));
+    EXPECT_EQ(bar_total(score_histogram(request, 0, 1).value()), 3);
+    EXPECT_EQ(bar_total(score_histogram(request, 0, std::nullopt).value()), 9);
+
+    type("x");
+    EXPECT_FALSE(score_histogram(request, 0, 2));
+    EXPECT_TRUE(was_shown(" Less than 3 valid values "));
+}
+
+}  // namespace
+}  // namespace zem::discriminant

@@ -1,0 +1,160 @@
+#include <cmath>
+#include <filesystem>
+
+#include "framework/data/cases/current_file.hpp"
+#include "module_test.hpp"
+#include "modules/discriminant/results/classification_tables.hpp"
+
+namespace zem::discriminant {
+namespace {
+
+using testing::ContainsRegex;
+using testing::DoubleNear;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
+
+using StepResults = ModuleTest;
+using CaseListings = ModuleTest;
+using Saving = ModuleTest;
+using CanonicalMenu = ModuleTest;
+
+/// Two groups of that many cases in all, with two variables.
+std::string many_cases(int count) {
+    std::string csv = "G,X,Y\n";
+    for (int i = 0; i < count; ++i) {
+        csv += std::to_string(i % 2 + 1) + "," + std::to_string(i % 7 + i % 2) + "," +
+               std::to_string(i % 5) + "\n";
+    }
+    return csv;
+}
+
+TEST_F(StepResults, TheFinalScreenNamesTheLastStepTaken) {
+    define_cars();
+    analyse("mn2<enter><enter><esc><esc>");
+    const std::string final_screen = screen_with("Step 2 (Final Step)");
+    EXPECT_THAT(final_screen, HasSubstr("entered: QSEC     F (  2,   28) = 5.32264"));
+}
+
+TEST_F(StepResults, AnEmptyModelHasNoStepAndNoTables) {
+    define_cars();
+    analyse("mf100<enter><enter><enter>ixdxsxcxfxmxlxhxpxvx<esc><esc>");
+    EXPECT_THAT(screen_with("Step 0 (Final Step)"), Not(HasSubstr("Last variable")));
+    EXPECT_TRUE(was_shown(" No summary available at step zero."));
+    EXPECT_EQ(beeps(), 10);
+}
+
+TEST_F(StepResults, FollowEveryStepUntilEsc) {
+    define_cars();
+    analyse("mo<enter><enter>cx<esc>m<enter><enter><esc><esc>");
+    EXPECT_TRUE(was_shown(" Only one variable was entered"));
+    EXPECT_THAT(screen_with("entered: DISP"), HasSubstr("Step 1 "));
+    // The backward run shows nothing while it fills its model.
+    EXPECT_THAT(screen_with("Step 0 "), HasSubstr("in the model: 6"));
+    EXPECT_THAT(screen_with("removed: WT"), HasSubstr("Step 1 "));
+    EXPECT_FALSE(was_shown("Step 2"));
+}
+
+TEST_F(StepResults, OneVariableBelowTheToleranceStopsTheRun) {
+    define_cars();
+    analyse("t.8<enter><enter>x<esc>");
+    EXPECT_TRUE(was_shown(" Minimum tolerance less than specified limit "));
+}
+
+TEST_F(CaseListings, UserDefinedPriorsOutliveOtherResultsButNotTheData) {
+    define_small();
+    analyse(
+        "<enter>mppnn.2<enter>.6<enter><enter>x<enter><esc>cf<esc><esc><esc>p<enter><esc><esc><"
+        "esc>");
+    EXPECT_TRUE(was_shown("program will adjust probabilities"));
+    EXPECT_THAT(screen_with("Posterior Probabilities"), ContainsRegex("p=.25000 .* p=.75000"));
+    analyse("<esc>");
+    EXPECT_EQ(settings.choices.priors.option(), PriorOption::proportional);
+}
+
+TEST_F(CaseListings, ShowEveryCopyAndTheCasesOfNoGroup) {
+    define_small();
+    weight_by(4);
+    analyse("<enter>l<enter><esc>cau<esc><esc><esc><esc>");
+    EXPECT_THAT(screen_with("Classification of Cases"),
+                ContainsRegex(" 3 [^\n]*\n│ +5 .*│ +8 │ +--- +│ +G_2:7 │ +G_1:1 "));
+    EXPECT_THAT(screen_with("Unstandardized Canonical Scores"),
+                ContainsRegex("│ +1 [^\n]*\n(│ +2 [^\n]*\n){3}│ +3 "));
+}
+
+TEST_F(CaseListings, AskForMoreBetweenChunksOnly) {
+    define(many_cases(2 * 833), {1, 2}, 2);
+    analyse("<enter>h<enter><esc>y<esc>h<enter><esc>ncau<esc>y<esc><esc><esc><esc>");
+    EXPECT_THAT(screen_with("  834 │"), HasSubstr("Squared Mahalanobis"));
+    EXPECT_THAT(screen_with(" 1251 │"), HasSubstr("Canonical Scores"));
+}
+
+TEST(CaseResultsRow, IsMarkedByTheStatisticShown) {
+    const Labels labels{.groups = {"A", "B"}};
+    const Classification result{
+        .squared_distances = {1, 2}, .posteriors = {0.2, 0.8}, .ranking = {1, 0}};
+    EXPECT_FALSE(case_results_row(CaseStatistic::distances, result, 0, labels).marked);
+    EXPECT_TRUE(case_results_row(CaseStatistic::posteriors, result, 0, labels).marked);
+    EXPECT_FALSE(case_results_row(CaseStatistic::posteriors, result, std::nullopt, labels).marked);
+}
+
+TEST_F(CaseListings, AreRefusedWhenTheFileHasChanged) {
+    define_small();
+    test::write_data_file("DATA.ZEM", "A\n1\n");
+    analyse("<enter>m<enter>xcauxsux<esc>i<esc><esc><esc>");
+    EXPECT_EQ(beeps(), 3);
+    EXPECT_FALSE(was_shown("CLASSIFICATION MATRIX"));
+    EXPECT_TRUE(was_shown("Variables currently in the model"));
+}
+
+// The pooled variances are 1 and 3, and the covariance is 0.
+TEST_F(Saving, WritesEachStatisticBesideTheKeptVariables) {
+    define_small();
+    weight_by(4);
+    analyse("<enter>vc3 1<enter>RANKS<enter><enter>x<esc><esc>");
+    dat_weight().on = false;
+    analyse("<enter>vm<enter>FAR<enter><enter>xvp<enter>POST<enter><enter>x<esc><esc>");
+    EXPECT_TRUE(was_shown("Results saved in file: POST.ZEM"));
+
+    const auto ranks = cases_of("RANKS.ZEM");
+    ASSERT_EQ(ranks.size(), 9U);
+    EXPECT_THAT(ranks[3], ElementsAre(1, 4, 1, 7));
+    EXPECT_THAT(ranks[8], ElementsAre(9, 5, 7, 1));
+    EXPECT_EQ(dat_variable(3).name, " Class_1");
+
+    EXPECT_THAT(cases_of("FAR.ZEM").at(0),
+                ElementsAre(DoubleNear(1 + 1.0 / 3, 1e-9), DoubleNear(121 + 16.0 / 3, 1e-9)));
+    EXPECT_EQ(dat_variable(2).name, "   Gr2_7");
+    EXPECT_NEAR(std::log(cases_of("POST.ZEM").at(0).at(1)), -125.0 / 2, 1e-9);
+}
+
+TEST_F(Saving, NeverOverwritesTheDataFile) {
+    define_small();
+    const std::string before = test::read_file("DATA.ZEM");
+    analyse("<enter>vc2 2<enter>x<enter><enter>x<esc>csu<enter>./data<enter>x<esc><esc><esc><esc>");
+    EXPECT_TRUE(was_shown(" Each variable in the list can only appear once."));
+    EXPECT_TRUE(was_shown("Do not overwrite"));
+    EXPECT_EQ(beeps(), 3);
+    EXPECT_EQ(test::read_file("DATA.ZEM"), before);
+}
+
+TEST_F(Saving, LeavesNoFileWhenTheSelectionLeavesNoCase) {
+    define_small();
+    analyse("<enter>m<f8>eV1=5<enter>y<enter>xvc<enter>NONE<enter><enter>x<esc><esc>");
+    EXPECT_EQ(beeps(), 2);
+    EXPECT_TRUE(was_shown(" NO VALID CASES; edit selection condition (F8) "));
+    EXPECT_FALSE(std::filesystem::exists("NONE.ZEM"));
+}
+
+TEST_F(CanonicalMenu, RefusesWhatTheRootsDoNotAllow) {
+    define_small();
+    analyse("<enter>ctu<esc><esc><esc>");
+    EXPECT_TRUE(was_shown(" Only one canonical root was extracted; cannot do x-y plot"));
+
+    define("G,X,Y\n1,-1,-1\n1,1,1\n2,-1,1\n2,1.001,-1\n", {1, 2}, 2);
+    analyse("<enter>cx<esc><esc>");
+    EXPECT_TRUE(was_shown("Disc. Functions cannot be computed"));
+}
+
+}  // namespace
+}  // namespace zem::discriminant

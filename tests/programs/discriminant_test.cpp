@@ -1,0 +1,121 @@
+#include <gmock/gmock.h>
+
+#include <cmath>
+
+#include "framework/data/files/data_file.hpp"
+#include "tests/support/data_fixtures.hpp"
+#include "tests/support/program_run.hpp"
+#include "tests/support/work_folder.hpp"
+
+namespace zem::test {
+namespace {
+
+using testing::HasSubstr;
+
+constexpr std::string_view CARS = "v1<enter>2-7<enter>c4 6 8<enter><enter>";
+constexpr std::string_view CRABS = "v1<enter>2-6<enter>c*<enter><enter><enter>t.001<enter>";
+
+class DiscriminantProgram : public testing::Test {
+protected:
+    /// "#" in the keys prints a table and leaves it.
+    void play(std::string_view data_set, std::string_view definition, std::string_view keys) {
+        write_data_set("DATA.ZEM", "discriminant/" + std::string(data_set));
+        std::string script(definition);
+        for (const char key : keys) {
+            script += key == '#' ? "pa<esc>" : std::string(1, key);
+        }
+        run = run_program({.program = "zem_dis", .data_file = "DATA.ZEM", .keys = script});
+        ASSERT_EQ(run.end_word, 17) << run.error_screen << run.listing;
+        EXPECT_EQ(run.exit_code, 211);
+    }
+
+    /// A figure of the first row with that label below the title; columns count from 0.
+    double figure(std::string_view title, std::string_view label, std::size_t column) const {
+        const std::string_view below =
+            std::string_view(run.listing).substr(run.listing.find(title));
+        return numbers_after(below, label).at(column);
+    }
+
+    WorkFolder folder;
+    ProgramRun run;
+};
+
+// R: lm, anova and manova.
+TEST_F(DiscriminantProgram, SelectsForward) {
+    ASSERT_NO_FATAL_FAILURE(play("mtcars", CARS, "m<enter>s#i#n#<esc><esc><esc>"));
+    EXPECT_THAT(run.listing, HasSubstr("Grouping variable: CYL             3 Groups"));
+    EXPECT_THAT(run.listing, HasSubstr("Step 5 (Final Step)"));
+    EXPECT_THAT(run.listing, HasSubstr("Lambda: .0678782 approx. F ( 10,   50) = 14.19133"));
+    EXPECT_NEAR(figure("Summary of", "E-DISP", 1), 74.83028, 2e-5);
+    EXPECT_NEAR(figure("Summary of", "E-HP", 1), 1.347196, 1e-5);
+    EXPECT_NEAR(figure("currently in", "DISP", 2), 7.290153, 1e-5);
+    EXPECT_NEAR(figure("currently in", "HP", 4), 0.5708706, 1e-6);
+    EXPECT_NEAR(figure("currently not in", "WT", 2), 0.6160276, 1e-6);
+}
+
+// R: lm, anova, manova and MASS::lda.
+TEST_F(DiscriminantProgram, SelectsBackwardWithMeansForMissingData) {
+    ASSERT_NO_FATAL_FAILURE(play("pima", "v1<enter>2-8<enter>c1 2<enter>m<enter>",
+                                 "cm#<esc>mm<enter>s#f#m<enter>#<esc><esc><esc>"));
+    EXPECT_NEAR(figure("Means", "G_1:1", 3), 27.76396, 1e-5);
+    EXPECT_NEAR(figure("Final Step", "Wilks' Lambda:", 0), 0.731019, 1e-6);
+    EXPECT_NEAR(figure("Summary of", "R-NPREG", 1), 9.634814, 1e-5);
+    EXPECT_NEAR(figure("Classification Functions", "BMI", 1), 0.8237998, 1e-4);
+    EXPECT_NEAR(figure("Classification Functions", "Constant", 1), -28.81862, 1e-4);
+    EXPECT_NEAR(figure("CLASSIFICATION MATRIX", "Total", 0), 76.66667, 1e-5);
+}
+
+// R: mahalanobis and MASS::lda; Hotelling's F with the pooled covariance matrix.
+TEST_F(DiscriminantProgram, ClassifiesGroupsOfUnequalSize) {
+    ASSERT_NO_FATAL_FAILURE(
+        play("mtcars", CARS, "<enter>d<esc>#<esc>hp<enter>#p<enter>#<esc><esc><esc>"));
+    EXPECT_NEAR(figure("F-values; df = 6,24", "│ G_2:6", 0), 5.930848, 1e-5);
+    EXPECT_NEAR(figure("from Group Centroids", "  5 │    G_3:8", 0), 44.80233, 1e-4);
+    EXPECT_NEAR(figure("Posterior Probabilities", " 12 │    G_3:8", 1), 0.2014962, 1e-6);
+}
+
+// R: MASS::lda and Bartlett's chi-square, up to the sign of each root.
+TEST_F(DiscriminantProgram, ExtractsRootsAndSavesTheirScores) {
+    ASSERT_NO_FATAL_FAILURE(play("crabs", CRABS,
+                                 "<enter>cc#f##r#m#au#su1<enter>SCORES<enter><enter>x"
+                                 "<esc><esc><esc><esc>"));
+    EXPECT_NEAR(figure("Successive Roots", "   0   ", 3), 727.9167, 1e-4);
+    EXPECT_NEAR(std::abs(figure("Raw Coefficients", "CW", 0)), 1.515608, 1e-5);
+    EXPECT_NEAR(figure("Raw Coefficients", "Cumul. %", 0), 68.61221, 1e-5);
+    EXPECT_NEAR(std::abs(figure("Standardized Coefficients", "RW", 1)), 3.505707, 1e-4);
+    EXPECT_NEAR(std::abs(figure("Factor Structure", "FL", 0)), 0.1707136, 1e-6);
+    EXPECT_NEAR(std::abs(figure("Means of Canonical", "G_2:2", 0)), 3.104406, 1e-5);
+    const double listed = figure("Unstandardized Canonical Scores", "G_3:3", 0);
+    EXPECT_NEAR(std::abs(listed), 1.538869, 1e-5);
+
+    const DataFile saved = std::get<DataFile>(DataFile::open("SCORES.ZEM"));
+    ASSERT_EQ(saved.variable_count(), 4);
+    EXPECT_EQ(saved.case_count(), 200);
+    EXPECT_EQ(saved.variable(2).name, "  Root_1");
+    std::string record(saved.record_size(), '\0');
+    std::vector<double> values(4);
+    ASSERT_EQ(saved.read_records(1, record), 1U);
+    saved.decode_values(record, values);
+    EXPECT_EQ(values[0], 3);
+    EXPECT_NEAR(values[1], listed, 1e-5);
+}
+
+// R: cov and cor.
+TEST_F(DiscriminantProgram, DescribesTheDataAndDrawsEveryKindOfGraph) {
+    ASSERT_NO_FATAL_FAILURE(play("crabs", CRABS,
+                                 "cp<right>g<enter>#<esc>c<esc>#m<down>g<enter><esc><esc>"
+                                 "<enter>ig<enter><esc>"
+                                 "chu<right><enter><enter>bs<end><enter>tu<enter><right><enter>"
+                                 "<esc><esc><esc><esc>"));
+    EXPECT_NEAR(figure("Within-Groups Covariances", "│ FL", 1), 6.786426, 1e-5);
+    EXPECT_NEAR(figure("Correlations (Total)", "│ FL", 1), 0.9069876, 1e-6);
+    EXPECT_THAT(run.graphs, testing::ElementsAre(HasSubstr("FL vs. RW; pooled within"),
+                                                 HasSubstr("Group: G_2:2"),
+                                                 HasSubstr("Variables currently in the model"),
+                                                 HasSubstr("Root 1, Group: G_2:2; Unstandardized"),
+                                                 HasSubstr("Root 3, all groups; Standardized"),
+                                                 HasSubstr("Root 1 vs. Root 2")));
+}
+
+}  // namespace
+}  // namespace zem::test
