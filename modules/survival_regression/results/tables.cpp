@@ -57,10 +57,13 @@ ResultsSheetCall parameter_table(const RegressionResult& result, const VariableN
 
 ResultsSheetCall covariance_table(const RegressionResult& result, const VariableNames& names) {
     const std::vector<std::string> labels = parameter_labels(result.model, names);
-    return dsc_matrix_sheet({.titles = {"Parameter Variance/Covariance Matrix"},
+    ResultsSheetCall table = dsc_matrix_sheet({.titles = {"Parameter Variance/Covariance Matrix"},
                              .row_labels = labels,
                              .column_titles = labels},
                             result.fit.covariance.dense());
+    // The entries of a column share their decimals but differ by powers of ten.
+    table.cell_width = 11;
+    return table;
 }
 
 ResultsSheetCall strata_table(const StrataComparison& comparison) {
