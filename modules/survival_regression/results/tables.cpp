@@ -58,9 +58,9 @@ ResultsSheetCall parameter_table(const RegressionResult& result, const VariableN
 ResultsSheetCall covariance_table(const RegressionResult& result, const VariableNames& names) {
     const std::vector<std::string> labels = parameter_labels(result.model, names);
     ResultsSheetCall table = dsc_matrix_sheet({.titles = {"Parameter Variance/Covariance Matrix"},
-                             .row_labels = labels,
-                             .column_titles = labels},
-                            result.fit.covariance.dense());
+                                               .row_labels = labels,
+                                               .column_titles = labels},
+                                              result.fit.covariance.dense());
     // The entries of a column share their decimals but differ by powers of ten.
     table.cell_width = 11;
     return table;

@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 
+#include "framework/console/session/session_state.hpp"
+#include "framework/data/cases/current_file.hpp"
 #include "framework/data/cases/weight.hpp"
+#include "framework/data/selection/condition.hpp"
 #include "framework/output/listing/output_control.hpp"
 #include "modules/survival_regression/data/regression_run.hpp"
 #include "modules/survival_regression/results/model_graphs.hpp"
@@ -48,6 +51,25 @@ TEST_F(RegressionResults, TheSpecificationListsVariablesStrataAndWeight) {
                           " Codes:    1            -1\n\n"
                           "OPTIONS:\n\n"
                           "Cases WEIGHT\n"));
+}
+
+TEST_F(RegressionResults, TheSpecificationNamesASelectionAndWhereItCameFrom) {
+    const auto compiled = dat_compile_condition("V3>0", dat_current_file().description());
+    dat_selection() = {.text = "V3>0",
+                       .include = true,
+                       .changed = true,
+                       .compiled = std::get<CompiledCondition>(compiled)};
+    con_session().selection_state = SelectionState::on;
+    con_session().selection_file_name = "HIGH.SEL";
+    start_listing();
+    srg_print_specification(settings);
+    EXPECT_THAT(
+        listing(),
+        HasSubstr("OPTIONS:\n\ncurrent case selection condition is:\nINCLUDE if:\n  V3>0\n"));
+
+    dat_selection().changed = dat_selection().include = false;
+    srg_print_specification(settings);
+    EXPECT_THAT(listing(), HasSubstr("read from file:  HIGH.SEL\nEXCLUDE if:\n"));
 }
 
 TEST_F(RegressionResults, TheSummaryIsPrintedOnceAndHasNoTestWithoutAGain) {
