@@ -140,7 +140,7 @@ TEST_F(Saving, NeverOverwritesTheDataFile) {
 
 TEST_F(Saving, LeavesNoFileWhenTheSelectionLeavesNoCase) {
     define_small();
-    analyse("<enter>m<f8>eV1=5<enter>y<enter>xvc<enter>NONE<enter><enter>x<esc><esc>");
+    analyse("<enter>m<f8>eV1>0<enter>y<enter>xvc<enter>NONE<enter><enter>x<esc><esc>");
     EXPECT_EQ(beeps(), 2);
     EXPECT_TRUE(was_shown(" NO VALID CASES; edit selection condition (F8) "));
     EXPECT_FALSE(std::filesystem::exists("NONE.ZEM"));
