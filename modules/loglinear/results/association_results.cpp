@@ -21,10 +21,17 @@ SheetColumn df_column() {
     return {.upper_title = "Degrs.of", .lower_title = "Freedom ", .whole_numbers = true};
 }
 
+/// A p-level is an approximation that is good to the decimals of its column, but not to the digits
+/// that the sheet would show of a smaller one.
+double shown_p(const ChiSquareTest& test) {
+    constexpr double SMALLEST_SHOWN = 0.5e-6;
+    return test.p < SMALLEST_SHOWN ? 0.0 : test.p;
+}
+
 /// Both tests have the same degrees of freedom.
 SheetRow test_row(std::string_view label, const ChiSquareTest& first, const ChiSquareTest& second) {
     return {.label = right_justified(label, 8),
-            .cells = {first.df, first.chi_square, first.p, second.chi_square, second.p}};
+            .cells = {first.df, first.chi_square, shown_p(first), second.chi_square, shown_p(second)}};
 }
 
 AssociationTests test_on_screen(const Table& counts, double delta) {

@@ -45,7 +45,6 @@ void print_options(const SelectionOptions& options, double delta) {
 }
 
 SearchStatus run_search(ModelSearch& search, const LoglinTable& table) {
-    con_user_stop_flag() = false;
     SearchDisplay display(table, search.starts_automatically());
     const SearchStatus status = search.llm_search_best_model(display);
     display.run_ended(status);
@@ -107,6 +106,7 @@ bool llm_select_best_model(const LoglinTable& table, const FitSettings& settings
     const HelpPage help(SELECTION_HELP);
     const std::optional<SelectionOptions> options = ask_selection_options(table, formula);
     if (!options) return false;
+    con_user_stop_flag() = false;
     print_options(*options, settings.delta);
     ModelSearch search(table.counts, settings, options->levels, options->start);
     SearchStatus status = run_search(search, table);

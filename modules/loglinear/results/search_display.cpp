@@ -127,7 +127,8 @@ void SearchDisplay::candidate_tested(const TestedModel& candidate) {
 
 bool SearchDisplay::cycle_finished(int cycle) {
     draw_cycle(cycle);
-    return !con_check_break();
+    // The listing looks for a break too, and may have been the one to ask.
+    return !con_user_stop_flag() && !con_check_break();
 }
 
 void SearchDisplay::run_ended(SearchStatus status) const {

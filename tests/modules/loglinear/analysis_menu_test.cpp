@@ -1,0 +1,206 @@
+#include "modules/loglinear/results/analysis_menu.hpp"
+
+#include <algorithm>
+#include <random>
+
+#include "framework/console/keys/break_check.hpp"
+#include "framework/output/listing/output_control.hpp"
+#include "loglinear_screens.hpp"
+#include "modules/loglinear/results/search_display.hpp"
+#include "stats/fixtures.hpp"
+
+namespace zem::loglinear {
+namespace {
+
+using ::testing::ContainsRegex;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::Not;
+
+class AnalysisMenu : public LoglinearScreens {
+protected:
+    AnalysisMenu() { load("A\n1\n"); }
+
+    /// Types the keys at the menu and leaves it.
+    LoglinTable run(const Table& counts, const std::string& keys) {
+        LoglinTable table{.factors = typed_factors(counts.shape()), .counts = counts};
+        type(keys + "<esc>");
+        llm_run_analysis_menu(table, settings);
+        EXPECT_TRUE(all_keys_used());
+        return table;
+    }
+
+    /// The screen at the last wait for a key that showed the text.
+    std::string last_screen_with(std::string_view text) const {
+        std::string found;
+        for (const std::string& each : screens()) {
+            if (each.find(text) != std::string::npos) found = each;
+        }
+        return found;
+    }
+
+    LoglinSettings settings;
+};
+
+/// Without three-factor interaction its fit lies on the boundary, and is approached slowly.
+Table slow_table() {
+    return {TableShape({2, 2, 2}), {0, 50, 60, 70, 80, 90, 40, 0}};
+}
+
+/// Seven factors with interactions of every order up to the third, and no others.
+Table seven_factor_table() {
+    Table table(TableShape(std::vector<std::size_t>(7, 2)), 200.0);
+    std::minstd_rand random;
+    for (const GeneratingClass effect : all_effects_of_order(7, 3)) {
+        const double ratio = random() % 3 == 0 ? 1.0 : random() % 2 == 0 ? 0.5 : 2.0;
+        for (std::size_t cell = 0; cell < table.size(); ++cell) {
+            const auto is_high = [&](std::size_t f) { return table.shape().level_of(cell, f) == 1; };
+            if (std::ranges::all_of(effect.factors(), is_high)) table[cell] *= ratio;
+        }
+    }
+    return table;
+}
+
+TEST_F(AnalysisMenu, SettingsAcceptTheirBoundsAndOtherwiseFallBackToTheDefault) {
+    const struct {
+        std::string keys;
+        FitSettings expected;
+    } cases[] = {
+        {"d0<enter>i10<enter>c.0001<enter>", {0, 10, 0.0001}},
+        {"d.9999<enter>i9999<enter>c.9999<enter>", {0.9999, 9999, 0.9999}},
+        {"d1<enter>i10000<enter>c1<enter>", {}},
+        {"d.2<enter>d<esc>i20<enter>i9<enter>c.5<enter>c<esc>", {}},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.keys);
+        run(slow_table(), each.keys);
+        EXPECT_EQ(settings.fit.delta, each.expected.delta);
+        EXPECT_EQ(settings.fit.max_iterations, each.expected.max_iterations);
+        EXPECT_EQ(settings.fit.criterion, each.expected.criterion);
+    }
+    EXPECT_TRUE(was_shown("minimum = 10; maximum = 9999"));
+}
+
+TEST_F(AnalysisMenu, AFitThatWasGivenUpSaysSoOnScreenAndInTheListing) {
+    start_listing();
+    run(slow_table(), "d0<enter>i10<enter>m12 13 23<enter>yn<esc>");
+    EXPECT_TRUE(was_shown("Convergence NOT reached after  10 iterations"));
+    EXPECT_THAT(listing(), HasSubstr("Convergence NOT reached after  10 iterations"));
+    EXPECT_EQ(beeps(), 2);
+}
+
+TEST_F(AnalysisMenu, ARefusedFormulaIsEditedAtItsFault) {
+    run(slow_table(), "m12 4 2<enter><del>3<enter><esc>");
+    EXPECT_TRUE(was_shown(" TOO LARGE"));
+    EXPECT_TRUE(was_shown("Model to be tested: 21,3,2"));
+}
+
+TEST_F(AnalysisMenu, FourDigitFiguresAreShownWhole) {
+    run(Table(TableShape({49, 49}), 3.0), "i9999<enter>m<enter><esc>b<enter> ");
+    EXPECT_THAT(last_screen_with("Results"), HasSubstr("Maximum iterations: 9999;"));
+    EXPECT_THAT(last_screen_with("Results"), HasSubstr("Model to be tested: Constant"));
+    EXPECT_THAT(last_screen_with("Best Model:"), ContainsRegex("Best Model:[^\n]*df = +2352 "));
+}
+
+// R: loglin on UCBAdmissions gives 20.2043 for the three-factor term, and 19.8334 with 0.5 added.
+TEST_F(AnalysisMenu, AssociationsFollowAChangeOfDelta) {
+    run(admit_table(), "a<esc><esc>");
+    EXPECT_THAT(last_screen_with("K-Factor"), HasSubstr("19.83"));
+    run(admit_table(), "a<esc><esc>d0<enter>a<esc><esc>");
+    EXPECT_THAT(last_screen_with("K-Factor"), HasSubstr("20.20"));
+}
+
+TEST_F(AnalysisMenu, SlicesFollowEachOtherUntilTheUserStops) {
+    run(admit_table(), "o4<enter>2<enter><enter>1<enter><esc>y<esc>n");
+    EXPECT_TRUE(was_shown("Invalid factor"));
+    EXPECT_TRUE(was_shown("Dupl. Factor"));
+    EXPECT_THAT(last_screen_with("Obs. Freq.:F2 by F1 w/in vars:       F3:2"),
+                ContainsRegex("2 [^0-9]*17 [^0-9]*8 [^0-9]*25 .*Total[^0-9]*370 [^0-9]*215 "));
+    EXPECT_FALSE(was_shown("F3:3"));
+}
+
+TEST_F(AnalysisMenu, FractionalCountsAreNotRounded) {
+    run({TableShape({2, 2}), {2.5, 1, 1, 1}}, "o<enter><enter><esc>");
+    EXPECT_THAT(last_screen_with("Obs. Freq."), HasSubstr("2.50"));
+}
+
+TEST_F(AnalysisMenu, ResidualsOfAnExactFitShowNoRoundingNoise) {
+    start_listing();
+    run(caith_table(), "m1 2<enter>r<enter><enter>y<esc>");
+    run(admit_table(), "m<ctrl_backspace>12 123<enter>s<enter><enter>y<esc>");
+    EXPECT_THAT(listing(), HasSubstr("Stdrd. Resid.:F1 by F2 w/in vars:       F3:6"));
+    EXPECT_THAT(listing(), Not(HasSubstr("E-")));
+}
+
+TEST_F(AnalysisMenu, StructuralZerosBarTheTestsUntilTheyAreRemoved) {
+    const Table counts(TableShape({2, 2, 2}), {5, 0, 5, 5, 0, 5, 5, 5});
+    EXPECT_THAT(run(counts, "zxy<enter> ab").structural_zeros, ElementsAre(4));
+    EXPECT_TRUE(was_shown("1:1  2:1  3:2 is structural zero? (y/n)"));
+    EXPECT_TRUE(was_shown("Not available for tables with structural zeros."));
+    EXPECT_EQ(beeps(), 2);
+
+    EXPECT_TRUE(run(counts, "zyy za<esc><esc>").structural_zeros.empty());
+    EXPECT_TRUE(run(counts, "zy<esc>").structural_zeros.empty());
+}
+
+TEST_F(AnalysisMenu, TheFirstHundredStructuralZerosAreKept) {
+    Table counts(TableShape({20, 20}), 1.0);
+    std::fill_n(counts.values().begin(), 120, 0.0);
+    EXPECT_EQ(run(counts, "z" + std::string(101, 'y') + " ").structural_zeros.size(), 100U);
+    EXPECT_TRUE(was_shown("Too many structural zeros (max = 100)."));
+}
+
+TEST_F(AnalysisMenu, TheShortReportListsTheSelectedModelWithoutItsSteps) {
+    start_listing();
+    out_control().report_style = ReportStyle::short_form;
+    run(birthwt_table(), "b1.95<enter>2.0001<enter>m12 13 14 23 34<enter><enter> ");
+    EXPECT_TRUE(was_shown("min = 0.05, max = 0.90"));
+    EXPECT_THAT(listing(), HasSubstr("Initial model is selected by user"));
+    EXPECT_THAT(listing(), HasSubstr("P(1) > .100000"));
+    EXPECT_THAT(listing(), HasSubstr("P(2) > .000100"));
+    EXPECT_THAT(listing(), HasSubstr("Best Model:"));
+    EXPECT_THAT(listing(), Not(HasSubstr("models considered")));
+}
+
+TEST_F(AnalysisMenu, ALongSearchPausesAndAModelBeyondTheFieldIsNotOffered) {
+    start_listing();
+    settings.fit = {.delta = 0, .max_iterations = 500};
+    settings.formula.text = "1 2";
+    run(seven_factor_table(), "b<enter>yn ");
+    EXPECT_TRUE(was_shown("has not yet been found; continue?"));
+    EXPECT_TRUE(was_shown("too long for option M"));
+    EXPECT_EQ(settings.formula.text, "");
+    EXPECT_THAT(listing(), ContainsRegex("not yet found.*Initial model:.*not yet found.*Best Model"));
+}
+
+TEST_F(AnalysisMenu, ABreakEndsTheSearchAlsoWhenTheListingMeetsIt) {
+    const Table counts = seven_factor_table();
+    const LoglinTable table{.factors = typed_factors(counts.shape()), .counts = counts};
+    const auto run_is_broken_off = [&] {
+        con_user_stop_flag() = false;
+        con_restart_break_polling();
+        terminal.plant_key(Key::ctrl_c);
+        type("y");
+        SearchDisplay display(table, true);
+        return ModelSearch(counts, {}, {}).llm_search_best_model(display) == SearchStatus::stopped;
+    };
+    EXPECT_TRUE(run_is_broken_off());
+    start_listing();
+    EXPECT_TRUE(run_is_broken_off());
+    EXPECT_THAT(listing(), HasSubstr("Terminated by user"));
+}
+
+TEST_F(AnalysisMenu, AStartThatCannotBeFittedIsNotReported) {
+    run(Table(TableShape({25, 25, 4}), 3.0), "bm12 123<enter><enter>n ");
+    EXPECT_TRUE(was_shown("The model appears to be misspecified."));
+    EXPECT_FALSE(was_shown("Best Model:"));
+}
+
+TEST_F(AnalysisMenu, ASearchThatDoesNotConvergeReportsNoModel) {
+    run(slow_table(), "d0<enter>i10<enter>b<enter> ");
+    EXPECT_TRUE(was_shown("did not converge; increase max. no. of iterations"));
+    EXPECT_FALSE(was_shown("Best Model:"));
+}
+
+}  // namespace
+}  // namespace zem::loglinear

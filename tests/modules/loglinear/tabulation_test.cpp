@@ -1,0 +1,150 @@
+#include "modules/loglinear/data/tabulation.hpp"
+
+#include <filesystem>
+
+#include "framework/data/cases/current_file.hpp"
+#include "framework/data/cases/weight.hpp"
+#include "loglinear_screens.hpp"
+#include "modules/loglinear/data/save_table.hpp"
+
+namespace zem::loglinear {
+namespace {
+
+using ::testing::ElementsAre;
+
+class Tabulation : public LoglinearScreens {
+protected:
+    /// Variables 1 and 2 with the codes 1 and 2; the frequencies, if any, in variable 3.
+    static LoglinSpec coded(TableInputKind kind) {
+        return {.input_kind = kind,
+                .variables = {1, 2},
+                .frequency_variable = 3,
+                .factors = {{"A", 1, {1, 2}}, {"B", 2, {1, 2}}}};
+    }
+
+    static LoglinSpec typed() {
+        return {.input_kind = TableInputKind::cell_frequencies,
+                .variables = {1, 2},
+                .factors = typed_factors(TableShape({2, 2}))};
+    }
+
+    static std::vector<double> counts_of(const LoglinSpec& spec) {
+        const auto table = llm_tabulate_table(spec);
+        return table ? values_of(table->counts) : std::vector<double>{};
+    }
+
+    static std::vector<std::string> variable_names() {
+        std::vector<std::string> names;
+        for (const Variable& variable : dat_current_file().description().variables) {
+            names.push_back(variable.name);
+        }
+        return names;
+    }
+};
+
+TEST_F(Tabulation, RawCasesCountByTheirWholeCodesInTheOrderTyped) {
+    load("A,B\n32000,1\n-3.7,1\n-3,1.9\n-3,2\n-4,1\n32000.5,1\n-9999,1\n1E30,2\n5,2\n32000,\n");
+    LoglinSpec spec = coded(TableInputKind::raw_data);
+    spec.factors[0].codes = {32000, -3};
+    EXPECT_THAT(counts_of(spec), ElementsAre(1, 2, 0, 1));
+
+    spec.factors[0].codes = {-9999, -3};  // the missing-data code is no level
+    EXPECT_THAT(counts_of(spec), ElementsAre(0, 2, 0, 1));
+}
+
+TEST_F(Tabulation, AWeightedCaseCountsOnceForEachCopy) {
+    load("A,B,W\n1,1,2.5\n2,1,1.7\n1,2,1E9\n2,2,0\n");
+    dat_weight() = {.on = true, .variable = 3};
+    EXPECT_THAT(counts_of(coded(TableInputKind::raw_data)), ElementsAre(3, 1, 1e9, 0));
+
+    type(" ");
+    EXPECT_THAT(counts_of(coded(TableInputKind::coded_frequencies)),
+                ElementsAre(2.5, 1.7F, 1e9, 0));
+    EXPECT_TRUE(was_shown("referenced more than once"));
+}
+
+TEST_F(Tabulation, AMissingFrequencyLeavesItsCellToALaterCase) {
+    load("A,B,N\n1,1,\n1,1,7\n2,1,1E16\n2,1,8\n1,2,9\n");
+    EXPECT_THAT(counts_of(coded(TableInputKind::coded_frequencies)), ElementsAre(7, 8, 9, 0));
+    EXPECT_EQ(beeps(), 0);
+}
+
+TEST_F(Tabulation, TheFirstFrequencyOfACellWins) {
+    load("A,B,N\n1,1,7\n2,1,8\n1,1,-5\n1,2,9\n");
+    type(" ");
+    EXPECT_THAT(counts_of(coded(TableInputKind::coded_frequencies)), ElementsAre(7, 8, 9, 0));
+    EXPECT_TRUE(was_shown("Duplicated references were ignored."));
+}
+
+TEST_F(Tabulation, NegativeFrequenciesAreRefusedWithAndWithoutCodes) {
+    load("A,B,N\n1,1,7\n2,1,-8\n1,2,9\n2,2,1\n");
+    LoglinSpec without_codes = typed();
+    without_codes.variables = {3};
+    type("  ");
+    EXPECT_FALSE(llm_tabulate_table(coded(TableInputKind::coded_frequencies)));
+    EXPECT_FALSE(llm_tabulate_table(without_codes));
+    EXPECT_THAT(screens(), ::testing::Each(::testing::HasSubstr("A negative frequency was")));
+}
+
+TEST_F(Tabulation, MoreThanHalfTheCellsMayNotBeEmpty) {
+    load("A,B\n1,1\n");
+    type(" ");
+    EXPECT_FALSE(llm_tabulate_table(coded(TableInputKind::raw_data)));
+    EXPECT_TRUE(was_shown("too many empty cells in the table (   3 out of    4)"));
+}
+
+TEST_F(Tabulation, BareFrequenciesFillTheCellsAndOnlyASurplusIsQuestioned) {
+    load("A,B\n5,\n6,7\n");
+    EXPECT_THAT(counts_of(typed()), ElementsAre(5, 6, 7, 0));
+    load("A,B\n5,6\n7,8\n,\n");
+    EXPECT_THAT(counts_of(typed()), ElementsAre(5, 6, 7, 8));
+
+    load("A,B\n5,6\n7,8\n9,\n");
+    type("yn");
+    EXPECT_THAT(counts_of(typed()), ElementsAre(5, 6, 7, 8));
+    EXPECT_FALSE(llm_tabulate_table(typed()));
+    EXPECT_TRUE(was_shown("Proceed anyway ?"));
+}
+
+TEST_F(Tabulation, ASavedTableReadsBackAsCodedFrequencies) {
+    load("COLOUR,X,SIZE\nRED,0,7\nRED,0,7\nBLUE,0,7\nRED,0,3\nBLUE,0,5\nBLUE,0,5\nBLUE,0,5\n");
+    LoglinSpec spec{.variables = {3, 1}, .factors = {{"SIZE", 3, {7, 3, 5}}, {"COLOUR", 1, {1, 2}}}};
+    ASSERT_TRUE(llm_save_table({"ONCE.ZEM", "header"}, spec, llm_tabulate_table(spec).value()));
+
+    test::load_data_file("ONCE.ZEM");
+    EXPECT_THAT(variable_names(), ElementsAre("COLOUR", "SIZE", "FREQUNCY"));
+    EXPECT_EQ(dat_lookup_text_value(dat_variable(1), 2), "BLUE");
+    spec.input_kind = TableInputKind::coded_frequencies;
+    spec.variables = {2, 1};
+    spec.factors[0].variable = 2;
+    spec.frequency_variable = 3;
+    EXPECT_THAT(counts_of(spec), ElementsAre(2, 1, 0, 1, 0, 3));
+
+    ASSERT_TRUE(llm_save_table({"TWICE.ZEM", "header"}, spec, llm_tabulate_table(spec).value()));
+    EXPECT_EQ(test::read_file("TWICE.ZEM"), test::read_file("ONCE.ZEM"));
+}
+
+TEST_F(Tabulation, ATypedTableIsSavedWithItsLevelNumbers) {
+    load("A,B\n5,6\n7,8\n");
+    type("<enter><enter> ");
+    run_save_dialog(typed(), llm_tabulate_table(typed()).value());
+    EXPECT_TRUE(was_shown("table is SAVED as noname.ZEM"));
+    EXPECT_TRUE(was_shown("saved with indicator variables"));
+
+    test::load_data_file("noname.ZEM");
+    EXPECT_THAT(variable_names(), ElementsAre("      F1", "      F2", "FREQUNCY"));
+    EXPECT_THAT(counts_of(coded(TableInputKind::coded_frequencies)), ElementsAre(5, 6, 7, 8));
+}
+
+TEST_F(Tabulation, AFailedSaveLeavesNoFile) {
+    load("A\n1\n2\n");
+    const LoglinSpec spec{.variables = {1, 1}, .factors = {{"A", 1, {1, 2}}, {"A", 1, {1, 2}}}};
+    type("<enter><enter>  ");
+    run_save_dialog(spec, llm_tabulate_table(spec).value());
+    EXPECT_TRUE(was_shown("can only appear once"));
+    EXPECT_TRUE(was_shown("writing errors, file IS NOT SAVED"));
+    EXPECT_FALSE(std::filesystem::exists("noname.ZEM"));
+}
+
+}  // namespace
+}  // namespace zem::loglinear
