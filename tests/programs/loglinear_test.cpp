@@ -60,8 +60,9 @@ void expect_test(const std::string& listing, std::string_view label, double chi_
 }
 
 TEST_F(LoglinearProgram, FitsCodedFrequenciesWithEveryTable) {
-    std::string keys = "iv1-3<enter>f4<enter>c1-4<enter>1-4<enter>1 2<enter><enter>"
-                       "d0<enter>m12 13 23<enter>";
+    std::string keys =
+        "iv1-3<enter>f4<enter>c1-4<enter>1-4<enter>1 2<enter><enter>"
+        "d0<enter>m12 13 23<enter>";
     for (const char item : std::string("ofrslt")) {
         keys += item + std::string("<enter><enter>y");
     }

@@ -30,8 +30,9 @@ double shown_p(const ChiSquareTest& test) {
 
 /// Both tests have the same degrees of freedom.
 SheetRow test_row(std::string_view label, const ChiSquareTest& first, const ChiSquareTest& second) {
-    return {.label = right_justified(label, 8),
-            .cells = {first.df, first.chi_square, shown_p(first), second.chi_square, shown_p(second)}};
+    return {
+        .label = right_justified(label, 8),
+        .cells = {first.df, first.chi_square, shown_p(first), second.chi_square, shown_p(second)}};
 }
 
 AssociationTests test_on_screen(const Table& counts, double delta) {

@@ -18,31 +18,7 @@
 namespace zem::loglinear {
 namespace {
 
-constexpr int TEXT_COLUMN = 3;
 constexpr int MESSAGE_ROW = 24;
-
-void print_text(const std::string& text) {
-    out_print_line(OutputLine().put(TEXT_COLUMN, text));
-}
-
-void print_options(const SelectionOptions& options, double delta) {
-    if (!out_prints_summaries()) return;
-    const auto figure = [](double value) { return fixed_text(value, 7, 6); };
-    out_print_result_header();
-    out_skip_lines(2);
-    print_text("Automatic Selection of Best Model via Backwards Elimination");
-    out_skip_lines();
-    print_text(options.start ? "Initial model is selected by user"
-                             : "Initial model is automatically selected");
-    out_skip_lines();
-    print_text("Model fits the data if P(1) > " + figure(options.levels.model_fit));
-    print_text("Effects are eliminated if their significance P(2) > " +
-               figure(options.levels.effect));
-    if (delta > 0) {
-        print_text("Delta is added to the table before the analysis; delta = " + figure(delta));
-        out_skip_lines();
-    }
-}
 
 SearchStatus run_search(ModelSearch& search, const LoglinTable& table) {
     SearchDisplay display(table, search.starts_automatically());
@@ -73,19 +49,6 @@ void report_failure(SearchStatus status) {
     con_wait_key_prompt(MESSAGE_ROW + 1, 1);
 }
 
-void print_best_model(const TestedModel& best) {
-    if (!out_prints_summaries()) return;
-    out_keep_together(5);
-    out_skip_lines();
-    print_line({{TEXT_COLUMN, "Best Model:"},
-                {24, "Chi-Square =              df =           p = "},
-                {37, statistic_text(best.test.chi_square)},
-                {56, count_text(best.test.df, 3)},
-                {69, fixed_text(best.test.p, 7, 5)}});
-    print_class_codes(best.model);
-    out_skip_lines(2);
-}
-
 void report_best_model(const TestedModel& best, ModelFormula& formula) {
     const std::optional<ModelFormula> offered = format_model_formula(best.model);
     formula = offered.value_or(ModelFormula{});
@@ -107,7 +70,7 @@ bool llm_select_best_model(const LoglinTable& table, const FitSettings& settings
     const std::optional<SelectionOptions> options = ask_selection_options(table, formula);
     if (!options) return false;
     con_user_stop_flag() = false;
-    print_options(*options, settings.delta);
+    print_selection_options(*options, settings.delta);
     ModelSearch search(table.counts, settings, options->levels, options->start);
     SearchStatus status = run_search(search, table);
     while (is_unfinished(status) && wants_to_continue()) {

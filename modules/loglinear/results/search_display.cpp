@@ -8,7 +8,6 @@
 #include "framework/output/listing/output_control.hpp"
 #include "framework/output/listing/result_header.hpp"
 #include "modules/loglinear/results/model_lines.hpp"
-#include "modules/loglinear/setup/selection_dialog.hpp"
 #include "modules/loglinear/setup/text_line.hpp"
 
 namespace zem::loglinear {
@@ -28,6 +27,14 @@ void make_room_for_model() {
     if (out_lines_left() >= 3) return;
     out_print_result_header();
     out_skip_lines(2);
+}
+
+void print_class_codes(const Model& model) {
+    const int width = out_control().page_width - 2 - TEXT_COLUMN;
+    for (const std::string& codes : class_code_lines(model, width)) {
+        make_room_for_model();
+        print_text(codes);
+    }
 }
 
 void print_step(const TestedModel& step) {
@@ -54,12 +61,36 @@ int draw_tested_model(int row, std::string_view heading, const TestedModel& test
     return row;
 }
 
-void print_class_codes(const Model& model) {
-    const int width = out_control().page_width - 2 - TEXT_COLUMN;
-    for (const std::string& codes : class_code_lines(model, width)) {
-        make_room_for_model();
-        print_text(codes);
+void print_selection_options(const SelectionOptions& options, double delta) {
+    if (!out_prints_summaries()) return;
+    const auto figure = [](double value) { return fixed_text(value, 7, 6); };
+    out_print_result_header();
+    out_skip_lines(2);
+    print_text("Automatic Selection of Best Model via Backwards Elimination");
+    out_skip_lines();
+    print_text(options.start ? "Initial model is selected by user"
+                             : "Initial model is automatically selected");
+    out_skip_lines();
+    print_text("Model fits the data if P(1) > " + figure(options.levels.model_fit));
+    print_text("Effects are eliminated if their significance P(2) > " +
+               figure(options.levels.effect));
+    if (delta > 0) {
+        print_text("Delta is added to the table before the analysis; delta = " + figure(delta));
+        out_skip_lines();
     }
+}
+
+void print_best_model(const TestedModel& best) {
+    if (!out_prints_summaries()) return;
+    out_keep_together(5);
+    out_skip_lines();
+    print_line({{TEXT_COLUMN, "Best Model:"},
+                {24, std::string(TEST_TEXT)},
+                {37, statistic_text(best.test.chi_square)},
+                {56, count_text(best.test.df, 3)},
+                {69, fixed_text(best.test.p, 7, 5)}});
+    print_class_codes(best.model);
+    out_skip_lines(2);
 }
 
 SearchDisplay::SearchDisplay(const LoglinTable& table, bool automatic_start)

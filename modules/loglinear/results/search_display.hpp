@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "modules/loglinear/data/loglin_table.hpp"
+#include "modules/loglinear/setup/selection_dialog.hpp"
 #include "modules/loglinear/stats/model_search.hpp"
 
 namespace zem::loglinear {
@@ -14,8 +15,9 @@ inline constexpr int CURRENT_MODEL_ROW = 14;
 /// of all that the frame held from there down. Returns the row that follows.
 int draw_tested_model(int row, std::string_view heading, const TestedModel& tested);
 
-/// The codes of a model in the listing.
-void print_class_codes(const Model& model);
+/// The head and the end of the selection's listing, unless the report style leaves them out.
+void print_selection_options(const SelectionOptions& options, double delta);
+void print_best_model(const TestedModel& best);
 
 /// Shows one run of the search and, in the MEDIUM and LONG report styles, lists every model that it
 /// tests. It lets the user break the run off.

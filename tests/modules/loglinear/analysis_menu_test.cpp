@@ -54,7 +54,9 @@ Table seven_factor_table() {
     for (const GeneratingClass effect : all_effects_of_order(7, 3)) {
         const double ratio = random() % 3 == 0 ? 1.0 : random() % 2 == 0 ? 0.5 : 2.0;
         for (std::size_t cell = 0; cell < table.size(); ++cell) {
-            const auto is_high = [&](std::size_t f) { return table.shape().level_of(cell, f) == 1; };
+            const auto is_high = [&](std::size_t f) {
+                return table.shape().level_of(cell, f) == 1;
+            };
             if (std::ranges::all_of(effect.factors(), is_high)) table[cell] *= ratio;
         }
     }
@@ -170,7 +172,8 @@ TEST_F(AnalysisMenu, ALongSearchPausesAndAModelBeyondTheFieldIsNotOffered) {
     EXPECT_TRUE(was_shown("has not yet been found; continue?"));
     EXPECT_TRUE(was_shown("too long for option M"));
     EXPECT_EQ(settings.formula.text, "");
-    EXPECT_THAT(listing(), ContainsRegex("not yet found.*Initial model:.*not yet found.*Best Model"));
+    EXPECT_THAT(listing(),
+                ContainsRegex("not yet found.*Initial model:.*not yet found.*Best Model"));
 }
 
 TEST_F(AnalysisMenu, ABreakEndsTheSearchAlsoWhenTheListingMeetsIt) {

@@ -108,7 +108,8 @@ TEST_F(Tabulation, BareFrequenciesFillTheCellsAndOnlyASurplusIsQuestioned) {
 
 TEST_F(Tabulation, ASavedTableReadsBackAsCodedFrequencies) {
     load("COLOUR,X,SIZE\nRED,0,7\nRED,0,7\nBLUE,0,7\nRED,0,3\nBLUE,0,5\nBLUE,0,5\nBLUE,0,5\n");
-    LoglinSpec spec{.variables = {3, 1}, .factors = {{"SIZE", 3, {7, 3, 5}}, {"COLOUR", 1, {1, 2}}}};
+    LoglinSpec spec{.variables = {3, 1},
+                    .factors = {{"SIZE", 3, {7, 3, 5}}, {"COLOUR", 1, {1, 2}}}};
     ASSERT_TRUE(llm_save_table({"ONCE.ZEM", "header"}, spec, llm_tabulate_table(spec).value()));
 
     test::load_data_file("ONCE.ZEM");
