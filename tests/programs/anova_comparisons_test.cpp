@@ -1,0 +1,216 @@
+// The comparisons, descriptives and plots of zem_man, from its first menu to the listing. The
+// figures are those of R 4.2.2, by the functions named.
+
+#include <gmock/gmock.h>
+
+#include "tests/support/data_fixtures.hpp"
+#include "tests/support/program_run.hpp"
+#include "tests/support/work_folder.hpp"
+
+namespace zem::test {
+namespace {
+
+using ::testing::HasSubstr;
+
+/// A data set with the keys that lead to its results menu.
+struct Study {
+    std::string data;
+    std::string keys;
+};
+
+const Study CHICKS{"comparisons_chickwts", "v1<enter>2<enter>o1-6<enter><enter>"};
+const Study WARP_BREAKS{"comparisons_warpbreaks", "v1 2<enter>3<enter>o1 2<enter>1-3<enter><enter>"};
+const Study GENOTYPE{"comparisons_genotype", "v1 2<enter>3<enter>o1-4<enter>1-4<enter><enter>"};
+const Study PRESTIGE{"comparisons_prestige", "v1<enter>2-4<enter>o1-3<enter><enter>"};
+const Study WEIGHT_LOSS{"comparisons_weightloss",
+                        "v1<enter>2-4<enter>o1-3<enter>w1<enter> MONTH<enter>3<enter><enter><enter>"};
+const Study ANOREXIA{"effects_anorexia", "v1<enter>2<enter>c3<enter>o1-3<enter><enter>"};
+
+const std::string PRINT = "pa<esc>";
+
+/// One set of contrasts, and Esc for the table that shows it.
+std::string contrasts(const std::vector<std::vector<int>>& rows) {
+    std::string keys = std::to_string(rows.size()) + "<enter>";
+    for (const std::vector<int>& row : rows) {
+        for (const int coefficient : row) {
+            keys += std::to_string(coefficient) + "<enter>";
+        }
+    }
+    return keys + "<esc>";
+}
+
+class AnovaComparisons : public ::testing::Test {
+protected:
+    /// The keys start and end in the results menu.
+    void run(const Study& study, const std::string& keys) {
+        write_data_set("DATA.ZEM", "anova/" + study.data);
+        run_ = run_program(
+            {.program = "zem_man", .data_file = "DATA.ZEM", .keys = study.keys + keys + "<esc><esc>"});
+        EXPECT_EQ(run_.error_screen, "");
+        EXPECT_EQ(run_.exit_code, 0);
+    }
+
+    /// The numbers of a row, over all blocks of columns, in the first table with that title.
+    std::vector<double> row(std::string_view title, std::string_view label) const {
+        const std::string_view listing = run_.listing;
+        const std::size_t table = listing.find(title);
+        if (table == std::string_view::npos) ADD_FAILURE() << title << " is not in\n" << listing;
+        return numbers_after(listing.substr(std::min(table, listing.size())), label);
+    }
+
+    /// The p-level in the row of mean {i} and in its n-th column that is not blank.
+    double p(std::string_view title, int i, int n) const {
+        const std::string_view listing = run_.listing;
+        const std::size_t heading = listing.find("{" + std::to_string(i) + "}", listing.find(title));
+        const std::size_t rows = listing.find("├", heading);
+        return numbers_after(listing.substr(rows), "{" + std::to_string(i) + "}").at(n - 1);
+    }
+
+    void expect_planned(double ss, double f, double p_level) const {
+        const std::vector<double> effect = row("Planned Comparison", "│ Effect");
+        ASSERT_EQ(effect.size(), 5u);
+        EXPECT_NEAR(effect[0], ss, 1e-3);
+        EXPECT_NEAR(effect[3], f, 1e-4);
+        EXPECT_NEAR(effect[4], p_level, 1e-5);
+    }
+
+    WorkFolder folder_;
+    ProgramRun run_;
+};
+
+// car::linearHypothesis on the cell-means model.
+TEST_F(AnovaComparisons, PlannedComparisonsSeparatelyAndTogether) {
+    run(GENOTYPE,
+        "ps" + contrasts({{1, 1, 1, 1}}) + contrasts({{1, -3, 1, 1}}) + "<esc>" + PRINT);
+    expect_planned(404.5765, 7.458956, .008982452);
+    EXPECT_NEAR(row("Planned Comparison", "│ Error").at(2), 54.24037, 1e-4);
+
+    run(GENOTYPE,
+        "ps" + contrasts({{1, -1, 0, 0}}) + contrasts({{1, -1, 0, 0}, {1, 0, 0, -1}}) + PRINT);
+    expect_planned(390.9505, 3.603871, .03533835);
+
+    run(GENOTYPE, "pt" + contrasts({{2, -1, 0, -1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}}) + PRINT);
+    expect_planned(507, 9.347282, .003750988);
+}
+
+TEST_F(AnovaComparisons, PlannedComparisonWithRepeatedMeasures) {
+    run(WEIGHT_LOSS, "p" + contrasts({{2, -1, -1}}) + contrasts({{1, 0, -1}}) + "<esc>" + PRINT);
+    expect_planned(4.899194, 5.076602, .03147023);
+}
+
+// pf, ptukey and qtukey in the textbook formulas.
+TEST_F(AnovaComparisons, AllSixPostHocTests) {
+    const std::string with_ranges = PRINT + PRINT + "<esc>";
+    run(CHICKS, "h1<enter><esc>l" + PRINT + "s" + PRINT + "t" + PRINT + "u" + PRINT + "n" +
+                    with_ranges + "d" + with_ranges + "<esc>");
+    EXPECT_NEAR(p("LSD TEST", 4, 3), .01347894, 1e-5);
+    EXPECT_NEAR(p("LSD TEST", 6, 4), .02643548, 1e-5);
+    EXPECT_NEAR(p("Sheffé", 3, 2), .2994229, 1e-5);
+    EXPECT_NEAR(p("Sheffé", 4, 3), .2788785, 1e-5);
+    EXPECT_NEAR(p("Tukey LSD", 4, 1), .3324584, 1e-5);
+    EXPECT_NEAR(p("Tukey LSD", 3, 2), .1413329, 1e-5);
+    EXPECT_NEAR(p("Unequal N", 5, 2), .01002987, 1e-5);
+    EXPECT_NEAR(p("Unequal N", 4, 3), .1432525, 1e-5);
+    // The means rank 2, 3, 5, 4, 1, 6.
+    EXPECT_NEAR(p("Newman-Keuls test", 4, 2), .03549472, 1e-5);
+    EXPECT_NEAR(p("Newman-Keuls test", 6, 4), .06709352, 1e-5);
+    EXPECT_NEAR(p("Duncan test", 4, 2), .0179077, 1e-5);
+    EXPECT_NEAR(p("Duncan test", 6, 4), .03412916, 1e-5);
+    EXPECT_NEAR(row("Newman-Keuls Test Critical", "Step 2").at(0), 54.36822, 1e-3);
+    EXPECT_NEAR(row("Newman-Keuls Test Critical", "Step 5").at(0), 66.56047, 1e-3);
+    EXPECT_NEAR(row("Duncan Test Critical", "Step 2").at(0), 47.62563, 1e-3);
+}
+
+TEST_F(AnovaComparisons, PostHocTestsInAFactorialDesign) {
+    const std::string tests = "<enter><esc>l" + PRINT + "s" + PRINT + "t" + PRINT + "<esc>";
+    run(WARP_BREAKS, "h12" + tests);
+    EXPECT_NEAR(p("LSD TEST", 4, 1), .002676803, 1e-5);
+    EXPECT_NEAR(p("LSD TEST", 6, 5), .05839237, 1e-5);
+    EXPECT_NEAR(p("Sheffé", 2, 1), .01476382, 1e-5);
+    EXPECT_NEAR(p("Sheffé", 4, 1), .094648, 1e-5);
+    EXPECT_NEAR(p("Tukey LSD", 5, 1), .03981724, 1e-5);
+    EXPECT_NEAR(p("Tukey LSD", 6, 5), .3918767, 1e-5);
+    run(WARP_BREAKS, "h2" + tests);
+    EXPECT_NEAR(p("Tukey LSD", 2, 1), .0228554, 1e-5);
+    EXPECT_NEAR(p("Sheffé", 3, 2), .4386373, 1e-5);
+}
+
+TEST_F(AnovaComparisons, PostHocTestsCountTheObservationsBehindAMean) {
+    const std::string tests = "l" + PRINT + "s" + PRINT + "t" + PRINT + "<esc>";
+    run(WEIGHT_LOSS, "h1<enter><esc>" + tests);
+    EXPECT_NEAR(p("LSD TEST", 2, 1), .2704882, 1e-5);
+    EXPECT_NEAR(p("LSD TEST", 3, 2), .05134531, 1e-5);
+    EXPECT_NEAR(p("Sheffé", 3, 2), .1452901, 1e-5);
+    EXPECT_NEAR(p("Tukey LSD", 3, 2), .1225824, 1e-5);
+    run(WEIGHT_LOSS, "h12<enter><esc><esc>" + tests);
+    EXPECT_NEAR(p("LSD TEST", 4, 1), .02512613, 1e-5);
+    EXPECT_NEAR(p("Tukey LSD", 4, 1), .3609662, 1e-5);
+}
+
+// anova of nested lm fits.
+TEST_F(AnovaComparisons, PooledEffectAndParallelism) {
+    run(WARP_BREAKS, "le<right> <right> <enter><enter>" + PRINT);
+    EXPECT_NEAR(row("SS-Within", "│ Effect").at(0), 3037.037, 1e-3);
+    EXPECT_NEAR(row("SS-Within", "│ Effect").at(3), 6.343558, 1e-4);
+    run(ANOREXIA, "dr1<enter>" + PRINT + "<esc>");
+    EXPECT_NEAR(row("PARALLELISM", "│ Effect").at(3), 5.411231, 1e-4);
+}
+
+// bartlett.test and car::leveneTest(center = mean); F-max, C and Box M by the textbook formulas.
+TEST_F(AnovaComparisons, TestsOfHomogeneity) {
+    using ::testing::DoubleNear;
+    using ::testing::Pointwise;
+    run(PRESTIGE, "dhu" + PRINT + "hl" + PRINT + "hb" + PRINT + "hs" + PRINT + "<esc>");
+    EXPECT_THAT(row("HOMOGENEITY", "PRESTIGE"),
+                Pointwise(DoubleNear(1e-4), {1.334467, .377274, .7101304, 2., .7011277}));
+    EXPECT_NEAR(row("HOMOGENEITY", "WOMEN").at(2), 1.67003, 1e-4);
+    EXPECT_NEAR(row("Levene", "EDUC").at(2), 3.232676, 1e-4);
+    EXPECT_NEAR(row("Levene", "EDUC").at(3), .04383058, 1e-5);
+    EXPECT_THAT(row("Box M Test", "Result"),
+                Pointwise(DoubleNear(2e-4), {15.54094, 14.77055, 12., .2542251}));
+    EXPECT_NEAR(row("Sen & Puri", "Result").at(0), 28.1292, 1e-3);
+}
+
+// manova and MASS::lda.
+TEST_F(AnovaComparisons, DiscriminantFunctions) {
+    run(PRESTIGE, "od<enter>s1<enter><esc><esc>" + PRINT + PRINT + "<esc><esc>");
+    EXPECT_NEAR(numbers_after(run_.listing, "LATENT ROOT 1").at(0), 4.68914, 1e-4);
+    EXPECT_NEAR(numbers_after(run_.listing, "LATENT ROOT 2").at(0), .3534789, 1e-5);
+    EXPECT_NEAR(row("LATENT ROOT 1", "EDUC").at(0), .7173289, 1e-4);
+    EXPECT_NEAR(row("LATENT ROOT 1", "WOMEN").at(1), .1968657, 1e-4);
+}
+
+TEST_F(AnovaComparisons, EveryDescriptivePlotIsDrawn) {
+    run(PRESTIGE,
+        "de<enter>dd<enter><enter>" + PRINT +
+            "nn<enter><enter>nh<enter><enter>nd<enter><right><enter>"
+            "a<enter><right><enter><enter>o<esc>");
+    const std::string titles[] = {"Plot of Means vs. Standard Deviations; variable: PRESTIGE",
+                                  "Category (upper limits)",
+                                  "Normal Probability Plot of Residuals",
+                                  "Half-normal Probab. Plot of Residuals",
+                                  "Detrended Normal Probability Plot",
+                                  "PRESTIGE vs. EDUC; Group: All Groups",
+                                  "z-transformed correlations"};
+    ASSERT_EQ(run_.graphs.size(), std::size(titles));
+    for (std::size_t i = 0; i < run_.graphs.size(); ++i) {
+        EXPECT_THAT(run_.graphs[i], HasSubstr(titles[i]));
+    }
+    EXPECT_THAT(run_.listing, HasSubstr("Total N: 98"));
+}
+
+TEST_F(AnovaComparisons, InteractionPlotsOneByOneOrInABatch) {
+    run(WARP_BREAKS, "h12<enter><esc>m<f10><enter><esc><esc>");
+    ASSERT_EQ(run_.graphs.size(), 1u);
+    EXPECT_THAT(run_.graphs[0], HasSubstr("2-way interaction"));
+
+    const std::string three_variables = "h1<enter><esc>m<f10><right> <right> <enter>";
+    run(PRESTIGE, three_variables + "<enter>yn<esc><esc>");
+    EXPECT_EQ(run_.graphs.size(), 2u);
+    run(PRESTIGE, three_variables + "b<enter><esc><esc>");
+    ASSERT_EQ(run_.graphs.size(), 3u);
+    EXPECT_THAT(run_.graphs[2], HasSubstr("Variable: WOMEN"));
+}
+
+}  // namespace
+}  // namespace zem::test
