@@ -67,7 +67,10 @@ std::vector<ContrastLevel> combined_levels(const Analysis& analysis, FactorSet s
                 level_text_value(analysis, factors[i], levels[i]).value_or(std::to_string(code)));
             titles.push_back(level_title(analysis, factors[i], levels[i]));
         }
-        combinations.push_back({joined(labels, "  "), joined(titles, " ")});
+        const std::size_t half = titles.size() / 2;
+        combinations.push_back({.label = joined(labels, "  "),
+                                .title = joined(std::span(titles).subspan(half), " "),
+                                .upper_title = joined(std::span(titles).first(half), " ")});
     }
     return combinations;
 }
@@ -230,11 +233,10 @@ ContrastRequest measures_request(const Analysis& analysis) {
     ContrastRequest request{.question = "How many contrasts for the dependent variables? ",
                             .most_contrasts = analysis.design().measures(),
                             .window_title = " Dep. ",
-                            .table_title = "Contrasts for Dependent Variables",
-                            .upper_title = "Depend."};
+                            .table_title = "Contrasts for Dependent Variables"};
     for (int measure = 0; measure < analysis.design().measures(); ++measure) {
         const std::string name = measure_name(analysis, measure);
-        request.levels.push_back({name, name});
+        request.levels.push_back({name, name, "Depend."});
     }
     return request;
 }

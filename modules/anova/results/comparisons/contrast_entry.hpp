@@ -16,6 +16,7 @@ inline constexpr int CONTRAST_ENTRY_ROW = 6;
 struct ContrastLevel {
     std::string label;  ///< beside its field
     std::string title;  ///< above its column in a table
+    std::string upper_title;
 };
 
 /// One set of contrasts that the user is asked for.
@@ -25,7 +26,6 @@ struct ContrastRequest {
     std::string window_title;
     std::vector<ContrastLevel> levels;
     std::string table_title;
-    std::string upper_title;  ///< of every column of the table
 };
 
 /// For one factor by itself. A lone between factor has the control group as a further level.

@@ -33,7 +33,7 @@ SheetRow coefficient_row(std::string label, std::span<const double> coefficients
 ResultsSheetCall contrast_set_table(const ContrastRequest& request, const Matrix& contrasts) {
     ResultsSheetCall sheet{.titles = {request.table_title}};
     for (const ContrastLevel& level : request.levels) {
-        sheet.columns.push_back(coefficient_column(request.upper_title, level.title));
+        sheet.columns.push_back(coefficient_column(level.upper_title, level.title));
     }
     for (int row = 0; row < contrasts.rows(); ++row) {
         sheet.rows.push_back(coefficient_row(contrast_label(row), contrasts.row(row)));

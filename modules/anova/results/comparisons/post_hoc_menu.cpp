@@ -2,7 +2,6 @@
 
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "framework/console/dialog/messages.hpp"
 #include "framework/console/dialog/number_field.hpp"
@@ -52,11 +51,7 @@ void mnv_show_critical_ranges(const PostHocProblem& problem, PostHocMethod metho
 }
 
 std::optional<int> mnv_select_dependent_variable(const Analysis& analysis) {
-    std::vector<std::string> names;
-    for (int measure = 0; measure < analysis.design().measures(); ++measure) {
-        names.push_back(measure_name(analysis, measure));
-    }
-    return pick_item("SELECT DEPENDENT VARIABLE", names);
+    return pick_item("SELECT DEPENDENT VARIABLE", measure_names(analysis));
 }
 
 class PostHocMenu {

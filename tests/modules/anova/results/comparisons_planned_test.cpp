@@ -88,7 +88,7 @@ TEST_F(PlannedComparisons, ScrollsThroughManyLevels) {
 }
 
 /// The sums of squares are 72 for A, 32 for B, 8 for their interaction and 8 within the cells.
-class PooledTerms : public AnalysisTest {
+class PooledTermsDialog : public AnalysisTest {
 protected:
     void run(std::string_view keys) {
         use_csv(TWO_BY_TWO);
@@ -99,19 +99,19 @@ protected:
     }
 };
 
-TEST_F(PooledTerms, TestsTheEffectsOfAnOrderAgainstAnotherEffect) {
+TEST_F(PooledTermsDialog, TestsTheEffectsOfAnOrderAgainstAnotherEffect) {
     start_listing();
     run("<enter>e<ctrl_f1><enter>r<end>r<enter><enter><esc>");
     EXPECT_THAT(table_row("Pooled Error Term", "Effect"), figures({104, 2, 52, 6.5, .2673}));
     EXPECT_THAT(listing(), HasSubstr("EFFECT:  1   A\n         2   B\nERROR:   12  A x B\n"));
 }
 
-TEST_F(PooledTerms, TakesWhatTheEffectLeavesOfTheTotal) {
+TEST_F(PooledTermsDialog, TakesWhatTheEffectLeavesOfTheTotal) {
     run("e <enter>r <enter>r<enter><esc>");
     EXPECT_THAT(table_row("SS-Total minus", "Error"), figures({48, 6, 8}));
 }
 
-TEST_F(PooledTerms, KeepsItsChoicesAfterEscOrAnEmptyError) {
+TEST_F(PooledTermsDialog, KeepsItsChoicesAfterEscOrAnEmptyError) {
     run("e <enter>e<right> <esc>r<enter><enter><esc>");
     EXPECT_THAT(table_row("SS-Within", "Effect"), figures({72, 1, 72, 36, .0039}));
 }

@@ -49,8 +49,8 @@ TEST_F(DescriptiveMenu, ShowsMatricesAndGroupTables) {
 TEST_F(DescriptiveMenu, IncludesTheVariablesChosenInEveryTestOfHomogeneity) {
     use_csv(TWO_GROUPS);
     run(groups(2, 1, 1), "hiu<esc>hiil<esc>");
-    EXPECT_THAT(screen_with("Hartley  "), Not(HasSubstr("│ X ")));
-    EXPECT_NEAR(table_row("Hartley  ", "Y ").at(0), 1.5, 1e-5);
+    EXPECT_THAT(screen_with("F-max"), Not(HasSubstr("│ X ")));
+    EXPECT_NEAR(table_row("F-max", "Y ").at(0), 1.5, 1e-5);
     EXPECT_THAT(screen_with("Homgeneity"), AllOf(HasSubstr("│ X "), HasSubstr("│ Y ")));
 }
 
