@@ -19,13 +19,16 @@ struct Study {
 };
 
 const Study CHICKS{"comparisons_chickwts", "v1<enter>2<enter>o1-6<enter><enter>"};
-const Study WARP_BREAKS{"comparisons_warpbreaks", "v1 2<enter>3<enter>o1 2<enter>1-3<enter><enter>"};
+const Study WARP_BREAKS{"comparisons_warpbreaks",
+                        "v1 2<enter>3<enter>o1 2<enter>1-3<enter><enter>"};
 const Study GENOTYPE{"comparisons_genotype", "v1 2<enter>3<enter>o1-4<enter>1-4<enter><enter>"};
 const Study PRESTIGE{"comparisons_prestige", "v1<enter>2-4<enter>o1-3<enter><enter>"};
-const Study WEIGHT_LOSS{"comparisons_weightloss",
-                        "v1<enter>2-4<enter>o1-3<enter>w1<enter> MONTH<enter>3<enter><enter><enter>"};
+const Study WEIGHT_LOSS{
+    "comparisons_weightloss",
+    "v1<enter>2-4<enter>o1-3<enter>w1<enter> MONTH<enter>3<enter><enter><enter>"};
 const Study ANOREXIA{"effects_anorexia", "v1<enter>2<enter>c3<enter>o1-3<enter><enter>"};
 
+constexpr int MODULE_NUMBER = 16;
 const std::string PRINT = "pa<esc>";
 
 /// One set of contrasts, and Esc for the table that shows it.
@@ -44,13 +47,14 @@ protected:
     /// The keys start and end in the results menu.
     void run(const Study& study, const std::string& keys) {
         write_data_set("DATA.ZEM", "anova/" + study.data);
-        run_ = run_program(
-            {.program = "zem_man", .data_file = "DATA.ZEM", .keys = study.keys + keys + "<esc><esc>"});
+        run_ = run_program({.program = "zem_man",
+                            .data_file = "DATA.ZEM",
+                            .keys = study.keys + keys + "<esc><esc>"});
         EXPECT_EQ(run_.error_screen, "");
-        EXPECT_EQ(run_.exit_code, 0);
+        EXPECT_EQ(run_.end_word, MODULE_NUMBER);
     }
 
-    /// The numbers of a row, over all blocks of columns, in the first table with that title.
+    /// The numbers of a row in the first table with that title.
     std::vector<double> row(std::string_view title, std::string_view label) const {
         const std::string_view listing = run_.listing;
         const std::size_t table = listing.find(title);
@@ -58,12 +62,18 @@ protected:
         return numbers_after(listing.substr(std::min(table, listing.size())), label);
     }
 
-    /// The p-level in the row of mean {i} and in its n-th column that is not blank.
-    double p(std::string_view title, int i, int n) const {
-        const std::string_view listing = run_.listing;
-        const std::size_t heading = listing.find("{" + std::to_string(i) + "}", listing.find(title));
-        const std::size_t rows = listing.find("├", heading);
-        return numbers_after(listing.substr(rows), "{" + std::to_string(i) + "}").at(n - 1);
+    /// The p-level in the row of mean {i} and in its n-th column that is not blank. A wide table is
+    /// printed in blocks of columns, each under the title.
+    double p(const std::string& title, int i, int n) const {
+        const std::string& listing = run_.listing;
+        std::vector<double> levels;
+        for (auto at = listing.find(title); at != std::string::npos;
+             at = listing.find(title, at + 1)) {
+            const std::size_t rows = listing.find("├", listing.find("{", at));
+            const auto block = numbers_after(listing.substr(rows), "{" + std::to_string(i) + "}");
+            levels.insert(levels.end(), block.begin(), block.end());
+        }
+        return levels.at(n - 1);
     }
 
     void expect_planned(double ss, double f, double p_level) const {
@@ -80,8 +90,7 @@ protected:
 
 // car::linearHypothesis on the cell-means model.
 TEST_F(AnovaComparisons, PlannedComparisonsSeparatelyAndTogether) {
-    run(GENOTYPE,
-        "ps" + contrasts({{1, 1, 1, 1}}) + contrasts({{1, -3, 1, 1}}) + "<esc>" + PRINT);
+    run(GENOTYPE, "ps" + contrasts({{1, 1, 1, 1}}) + contrasts({{1, -3, 1, 1}}) + "<esc>" + PRINT);
     expect_planned(404.5765, 7.458956, .008982452);
     EXPECT_NEAR(row("Planned Comparison", "│ Error").at(2), 54.24037, 1e-4);
 
@@ -181,10 +190,9 @@ TEST_F(AnovaComparisons, DiscriminantFunctions) {
 }
 
 TEST_F(AnovaComparisons, EveryDescriptivePlotIsDrawn) {
-    run(PRESTIGE,
-        "de<enter>dd<enter><enter>" + PRINT +
-            "nn<enter><enter>nh<enter><enter>nd<enter><right><enter>"
-            "a<enter><right><enter><enter>o<esc>");
+    run(PRESTIGE, "de<enter>dd<enter><enter>" + PRINT +
+                      "nn<enter><enter>nh<enter><enter>nd<enter><right><enter>"
+                      "a<enter><right><enter><enter>o<esc>");
     const std::string titles[] = {"Plot of Means vs. Standard Deviations; variable: PRESTIGE",
                                   "Category (upper limits)",
                                   "Normal Probability Plot of Residuals",

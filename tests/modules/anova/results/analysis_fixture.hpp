@@ -7,10 +7,10 @@
 #include <string_view>
 #include <vector>
 
+#include "../stats/sample_tables.hpp"
 #include "framework/data/cases/current_file.hpp"
 #include "modules/anova/data/cell_reader.hpp"
 #include "modules/anova/results/analysis.hpp"
-#include "../stats/sample_tables.hpp"
 #include "tests/support/data_fixtures.hpp"
 #include "tests/support/program_run.hpp"
 #include "tests/support/screen_test.hpp"

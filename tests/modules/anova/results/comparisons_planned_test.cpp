@@ -1,6 +1,6 @@
+#include "analysis_fixture.hpp"
 #include "modules/anova/results/comparisons/planned_comparisons.hpp"
 #include "modules/anova/results/comparisons/pooled_terms_menu.hpp"
-#include "analysis_fixture.hpp"
 
 namespace zem::test {
 namespace {

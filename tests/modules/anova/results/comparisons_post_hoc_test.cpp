@@ -1,7 +1,7 @@
+#include "analysis_fixture.hpp"
 #include "modules/anova/results/comparisons/discriminant_tables.hpp"
 #include "modules/anova/results/comparisons/post_hoc_menu.hpp"
 #include "modules/anova/results/comparisons/post_hoc_tables.hpp"
-#include "analysis_fixture.hpp"
 
 namespace zem::test {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <filesystem>
 
-#include "framework/data/cases/weight.hpp"
 #include "analysis_fixture.hpp"
+#include "framework/data/cases/weight.hpp"
 
 namespace zem::test {
 namespace {
@@ -17,9 +17,7 @@ constexpr std::string_view TWO_GROUPS = "G,X,Y\n1,1,1\n1,2,1\n1,3,4\n2,4,3\n2,8,
 
 class DescriptiveMenu : public AnalysisTest {
 protected:
-    void run(const AnovaDesign& design, std::string_view keys) {
-        run(analyse(design), keys);
-    }
+    void run(const AnovaDesign& design, std::string_view keys) { run(analyse(design), keys); }
 
     void run(const Analysis& analysis, std::string_view keys) {
         type(keys);

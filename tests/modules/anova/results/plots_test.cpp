@@ -1,6 +1,6 @@
+#include "analysis_fixture.hpp"
 #include "modules/anova/results/plots/descriptive_plots.hpp"
 #include "modules/anova/results/plots/interaction_graph.hpp"
-#include "analysis_fixture.hpp"
 
 namespace zem::test {
 namespace {
@@ -99,8 +99,10 @@ TEST_F(InteractionPlot, PutsEveryMeanInItsPlaceAndBreaksTheLines) {
 
 TEST(PlotArrangement, KeepsWithinTheLimitsOfEachPart) {
     const std::pair<std::vector<int>, bool> cases[] = {
-        {{3, 4, 5}, true},  {{10, 35}, true}, {{11, 2}, false},         {{36}, false},
-        {{2, 6, 6}, false}, {{2, 2, 7}, false}, {{2, 2, 2, 9, 11}, true}, {{2, 2, 2, 10, 10}, false},
+        {{3, 4, 5}, true},        {{10, 35}, true},
+        {{11, 2}, false},         {{36}, false},
+        {{2, 6, 6}, false},       {{2, 2, 7}, false},
+        {{2, 2, 2, 9, 11}, true}, {{2, 2, 2, 10, 10}, false},
     };
     for (const auto& [levels, readable] : cases) {
         Design design;
