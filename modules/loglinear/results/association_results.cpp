@@ -8,6 +8,7 @@
 #include "framework/console/keys/key_reader.hpp"
 #include "framework/console/text/text.hpp"
 #include "framework/data/cases/progress_bar.hpp"
+#include "modules/common/results/chi_square_p.hpp"
 #include "modules/loglinear/help_pages.hpp"
 #include "modules/loglinear/setup/table_panel.hpp"
 
@@ -21,18 +22,11 @@ SheetColumn df_column() {
     return {.upper_title = "Degrs.of", .lower_title = "Freedom ", .whole_numbers = true};
 }
 
-/// A p-level is an approximation that is good to the decimals of its column, but not to the digits
-/// that the sheet would show of a smaller one.
-double shown_p(const ChiSquareTest& test) {
-    constexpr double SMALLEST_SHOWN = 0.5e-6;
-    return test.p < SMALLEST_SHOWN ? 0.0 : test.p;
-}
-
 /// Both tests have the same degrees of freedom.
 SheetRow test_row(std::string_view label, const ChiSquareTest& first, const ChiSquareTest& second) {
-    return {
-        .label = right_justified(label, 8),
-        .cells = {first.df, first.chi_square, shown_p(first), second.chi_square, shown_p(second)}};
+    return {.label = right_justified(label, 8),
+            .cells = {first.df, first.chi_square, shown_chi_square_p(first.p), second.chi_square,
+                      shown_chi_square_p(second.p)}};
 }
 
 AssociationTests test_on_screen(const Table& counts, double delta) {
