@@ -12,6 +12,9 @@ constexpr int BAR_COLUMN = 15;
 constexpr int BAR_WIDTH = 50;
 constexpr int STEPS = 2 * BAR_WIDTH;
 
+/// Sending every step to the terminal would take longer than a short pass itself.
+constexpr auto REFRESH_INTERVAL = std::chrono::milliseconds(20);
+
 /// The count at which a step is drawn. The last two both come at the total.
 std::int64_t threshold_of(int step, std::int64_t total) {
     return step < STEPS ? step * total / (STEPS - 1) : total;
@@ -44,6 +47,9 @@ void ProgressBar::draw_steps(std::int64_t done) {
     next_step_at_ =
         steps < STEPS ? threshold_of(steps + 1, total_) : std::numeric_limits<std::int64_t>::max();
     con_put_text(row_, BAR_COLUMN, bar_text(steps), Colour::value);
+    const auto now = std::chrono::steady_clock::now();
+    if (now - shown_at_ < REFRESH_INTERVAL) return;
+    shown_at_ = now;
     con_refresh();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 
 #include "framework/console/screen/window.hpp"
@@ -25,6 +26,7 @@ private:
     Window window_;
     std::int64_t total_;
     std::int64_t next_step_at_ = 0;
+    std::chrono::steady_clock::time_point shown_at_ = std::chrono::steady_clock::now();
 };
 
 }  // namespace zem

@@ -1,7 +1,9 @@
 #include "framework/data/cases/case_reader.hpp"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <thread>
 
 #include "../files/laid_bytes.hpp"
 #include "framework/console/keys/break_check.hpp"
@@ -132,7 +134,7 @@ TEST_F(CaseReaderTest, TheBarGrowsInHalfCellsAndGoesWithThePass) {
 
     std::vector<int> steps;
     const auto count_steps = [&](const Case& one) {
-        const std::string bar = from_utf8(platform::row_text(terminal.frame(), 8));
+        const std::string bar = from_utf8(row(8));
         steps.push_back(2 * std::ranges::count(bar, U'█'_cp) + std::ranges::count(bar, U'▌'_cp));
         EXPECT_THAT(row(7), HasSubstr("│ Processing the data ..."));
         return one.number < 10;
@@ -140,6 +142,13 @@ TEST_F(CaseReaderTest, TheBarGrowsInHalfCellsAndGoesWithThePass) {
     EXPECT_EQ(dat_for_each_case(count_steps, {.progress_row = 8}), PassEnd::stopped);
     EXPECT_THAT(steps, ElementsAre(19, 29, 39, 49, 59, 69, 79, 89, 98, 100));
     EXPECT_EQ(screen(), before);
+}
+
+TEST_F(CaseReaderTest, TheStepOfASlowPassReachesTheTerminal) {
+    ProgressBar bar(10, 8);
+    std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    bar.advance(5);
+    EXPECT_THAT(platform::row_text(terminal.frame(), 8), HasSubstr("█"));
 }
 
 }  // namespace
