@@ -1,5 +1,6 @@
 #include "modules/survival/life_table/results/life_table_sheet.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 #include "framework/console/text/number_format.hpp"
@@ -50,6 +51,9 @@ ResultsSheetCall life_table_sheet(const LifeTable& table) {
     ResultsSheetCall sheet{.titles = {"Life Table", "Log-Likelihood for data: " + log_likelihood},
                            .columns = life_table_columns(),
                            .cell_width = RATE_CELL_WIDTH};
+    if (std::ranges::any_of(table.medians, &MedianLifetime::beyond_table)) {
+        sheet.titles[2] = "Note: A median with Std.Err. 0 is only a lower bound";
+    }
     for (std::size_t i = 0; i < table.intervals.size(); ++i) {
         sheet.rows.push_back({interval_label(i), life_table_cells(table, i)});
     }

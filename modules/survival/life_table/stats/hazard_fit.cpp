@@ -67,7 +67,7 @@ GoodnessOfFit goodness_of_fit(const LifeTable& table, HazardModel model,
     return {.log_likelihood = log_likelihood,
             .chi_square = chi_square,
             .df = df,
-            .p = dat_chi_square_p(chi_square, df)};
+            .p = df > 0 ? std::optional(dat_chi_square_p(chi_square, df)) : std::nullopt};
 }
 
 HazardFit sur_fit_hazard_model(const LifeTable& table, HazardModel model, Weighting weighting) {

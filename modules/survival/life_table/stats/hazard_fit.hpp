@@ -20,7 +20,7 @@ struct GoodnessOfFit {
     double log_likelihood;
     double chi_square;
     int df;
-    double p;
+    std::optional<double> p;  ///< empty without degrees of freedom: nothing is left to test
 };
 
 /// One model under one weighting. Estimates that are out of range are kept, but describe no

@@ -21,7 +21,8 @@ constexpr double LARGEST_ALLOWANCE = 1e-4;
 }  // namespace
 
 int IntervalGrid::interval_of(double time) const {
-    assert(width > 0 && count > 0);
+    assert(count > 0);
+    if (width == 0) return count - 1;
     const double allowance = std::min(STORAGE_ERROR * std::abs(time), LARGEST_ALLOWANCE * width);
     const double steps = std::floor((time - first + allowance) / width);
     return static_cast<int>(std::clamp(steps, 0.0, count - 1.0));
@@ -52,11 +53,9 @@ std::vector<IntervalCounts> tabulate(std::span<const Observation> observations,
     for (int i = 0; i < grid.count; ++i) {
         intervals.push_back({.lower_limit = grid.lower_limit(i)});
     }
-    if (grid.width > 0) {
-        for (const Observation& observation : observations) {
-            IntervalCounts& interval = intervals[grid.interval_of(observation.time)];
-            ++(observation.censored ? interval.withdrawn : interval.dying);
-        }
+    for (const Observation& observation : observations) {
+        IntervalCounts& interval = intervals[grid.interval_of(observation.time)];
+        ++(observation.censored ? interval.withdrawn : interval.dying);
     }
     return intervals;
 }

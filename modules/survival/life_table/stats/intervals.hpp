@@ -25,7 +25,8 @@ struct IntervalGrid {
 
     double lower_limit(int interval) const { return first + interval * width; }
 
-    /// The interval of a time from `first` on. A time on a limit belongs to the upper interval.
+    /// The interval of a time from `first` on. A time on a limit belongs to the upper interval,
+    /// and so to the last one when the width is 0.
     int interval_of(double time) const;
 };
 
@@ -40,7 +41,7 @@ std::optional<IntervalGrid> grid_of_width(double largest_time, double width);
 /// 0 without observations.
 double largest_time(std::span<const Observation> observations);
 
-/// Counts the observations, in any order, into the intervals. Intervals of width 0 hold nobody.
+/// Counts the observations, in any order, into the intervals.
 std::vector<IntervalCounts> tabulate(std::span<const Observation> observations,
                                      const IntervalGrid& grid);
 

@@ -125,7 +125,6 @@ std::variant<LifeTable, LifeTableError> sur_compute_life_table(std::vector<Inter
                                                                double entering,
                                                                EmptyIntervals empty_intervals) {
     std::ranges::stable_sort(counts, {}, &IntervalCounts::lower_limit);
-    counts.resize(std::min<std::size_t>(counts.size(), LT_MAX_INTERVALS));
 
     LifeTable table{.intervals = sur_interval_widths(counts, entering)};
     if (entering <= 0 || counts.size() < 2 || std::ranges::any_of(table.intervals, has_no_width)) {

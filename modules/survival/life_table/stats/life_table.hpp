@@ -61,10 +61,7 @@ enum class LifeTableError {
 /// What an interval without deaths counts as. Without the correction no model can be fitted to it.
 enum class EmptyIntervals { no_deaths, half_a_death };
 
-inline constexpr int LT_MAX_INTERVALS = 31;
-
-/// The life table of `entering` cases. The intervals may come in any order; those after the first
-/// `LT_MAX_INTERVALS` are left out.
+/// The life table of `entering` cases. The intervals may come in any order.
 std::variant<LifeTable, LifeTableError> sur_compute_life_table(std::vector<IntervalCounts> counts,
                                                                double entering,
                                                                EmptyIntervals empty_intervals);

@@ -18,7 +18,7 @@ TEST(HazardFits, OfRawTimesMatchR) {
     EXPECT_NEAR(constant.parameters.value().lambda.value, 0.0021422332, 1e-6);
     EXPECT_NEAR(constant.goodness.value().chi_square, 20.643377, 0.01);
     EXPECT_EQ(constant.goodness.value().df, 9);
-    EXPECT_NEAR(constant.goodness.value().p, 0.014331541, 0.0002);
+    EXPECT_NEAR(constant.goodness.value().p.value(), 0.014331541, 0.0002);
 
     EXPECT_NEAR(fits.of(linear, exposure_time).goodness.value().log_likelihood, -395.59343, 0.01);
     EXPECT_NEAR(fits.of(gompertz, equal).parameters.value().lambda.value, -6.1999341, 0.0002);

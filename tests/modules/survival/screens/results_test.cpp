@@ -5,6 +5,7 @@
 #include <array>
 
 #include "framework/data/files/data_file_writer.hpp"
+#include "modules/survival/life_table/results/life_table_sheet.hpp"
 #include "modules/survival/life_table/results/model_pages.hpp"
 #include "modules/survival/results/group_survival.hpp"
 #include "tests/support/life_tables.hpp"
@@ -112,6 +113,23 @@ TEST(ModelPages, AnUnusableFitHasMissingMarksAndNoCurve) {
     EXPECT_EQ(plot.series.at(0).legend, "Observed");
     EXPECT_THAT(column(plot.series, &GraphSeries::legend),
                 testing::Not(testing::Contains("Weight 1")));
+}
+
+TEST(ModelPages, AFitWithoutDegreesOfFreedomHasNoPLevel) {
+    const LifeTableFits fits(table_of({{0, 0, 30}, {1, 0, 30}, {2, 0, 1}}, 100));
+    const std::vector<SheetCell> cells =
+        parameter_sheet(fits, HazardModel::weibull).rows.at(0).cells;
+    EXPECT_EQ(cells.at(9).number(), 0);
+    EXPECT_FALSE(cells.at(10).number());
+}
+
+TEST(LifeTableSheet, SaysWhenAMedianIsNotReached) {
+    const auto note = [](double dying_last) {
+        return life_table_sheet(table_of({{0, 0, 60}, {1, 0, dying_last}, {2, 0, 1}}, 100))
+            .titles[2];
+    };
+    EXPECT_THAT(note(10), HasSubstr("lower bound"));
+    EXPECT_EQ(note(30), "");
 }
 
 TEST(GroupSurvivalPlot, IsInPerCentAndEndsWhereNobodyIsLeft) {

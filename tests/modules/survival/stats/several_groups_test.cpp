@@ -85,10 +85,11 @@ TEST(GroupLifeTables, ACurveIsUnknownAfterACensoredLastCaseButATrueZeroStays) {
     EXPECT_EQ(tables[2].back().dying, 1);
 }
 
-TEST(GroupLifeTables, OfEqualTimesLoseNobody) {
+TEST(GroupLifeTables, OfEqualTimesHaveTheirDeathsInTheLastInterval) {
     const auto tables = group_life_tables(sample("5 5 | 5"), 2);
     EXPECT_THAT(column(tables[0], &GroupInterval::entering), Each(2));
-    EXPECT_THAT(column(tables[0], &GroupInterval::dying), Each(0));
+    EXPECT_EQ(tables[0].back().dying, 2);
+    EXPECT_EQ(tables[0].back().surviving, 0);
 }
 
 }  // namespace
