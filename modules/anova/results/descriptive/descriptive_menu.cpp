@@ -6,9 +6,10 @@
 #include "framework/console/screen/frames.hpp"
 #include "framework/data/menus/menu.hpp"
 #include "modules/anova/help_pages.hpp"
+#include "modules/anova/messages.hpp"
 #include "modules/anova/results/descriptive/assumption_tests.hpp"
+#include "modules/anova/results/descriptive/graph_items.hpp"
 #include "modules/anova/results/descriptive/group_tables.hpp"
-#include "modules/anova/results/descriptive/raw_data_items.hpp"
 #include "platform/code_page.hpp"
 
 namespace zem::anova {
@@ -18,6 +19,10 @@ constexpr Rect FRAME{.row = 1, .column = 1, .width = SCREEN_COLUMNS, .height = 2
 constexpr int FIRST_ITEM_ROW = 5;
 constexpr Position HINT{23, 64};
 
+void draw_hint() {
+    con_put_text(HINT.row, HINT.column, " <esc>-prev. ");
+}
+
 void draw_menu() {
     con_clear_screen();
     con_draw_frame(FRAME, FrameStyle::single_line);
@@ -25,13 +30,19 @@ void draw_menu() {
     con_put_text(2, 25, "Descriptive Statistics & Graphs", Colour::highlight);
     con_put_text(FIRST_ITEM_ROW - 1, 3, "RAW DATA ", Colour::value);
     con_put_text(FIRST_ITEM_ROW + 10, 3, "GRAPHS:", Colour::value);
-    con_put_text(HINT.row, HINT.column, " <esc>-prev. ");
+    draw_hint();
+}
+
+/// The note stays on the terminal until the item waits for a key or shows its progress.
+void note_computing() {
+    show_activity(HINT.row, HINT.column, " Computing...");
+    draw_hint();
 }
 
 Menu descriptive_menu(const Analysis& analysis) {
     const auto item = [&](std::string text, void (*run)(const Analysis&)) {
         return MenuItem{std::move(text), [&analysis, run] {
-                            con_put_text(HINT.row, HINT.column, " Computing...");
+                            note_computing();
                             run(analysis);
                         }};
     };

@@ -1,7 +1,6 @@
 #include "modules/anova/results/descriptive/group_cases.hpp"
 
 #include "framework/console/keys/break_check.hpp"
-#include "framework/data/menus/module_menu.hpp"
 #include "framework/output/listing/listing.hpp"
 #include "modules/anova/messages.hpp"
 #include "modules/anova/results/choice_windows.hpp"
@@ -38,13 +37,16 @@ std::int64_t case_count(const Analysis& analysis, const Group& group) {
 }
 
 bool read_cases_again(const Analysis& analysis, const std::function<bool(const CellCase&)>& visit) {
-    if (dat_recheck_data_file()) {
-        const PassEnd end = reread_cell_cases(analysis.selection, analysis.design(), visit);
-        if (end != PassEnd::broken) return true;
-        if (con_user_stop_flag()) return false;
-    }
-    refuse(" CAN NO LONGER ACCESS DATA FILE ");
+    // The file of the data pass is still open. Whatever has its name by now may hold other cases.
+    const PassEnd end = reread_cell_cases(analysis.selection, analysis.design(), visit);
+    if (end != PassEnd::broken) return true;
+    if (!con_user_stop_flag()) refuse(" CAN NO LONGER ACCESS DATA FILE ");
     return false;
+}
+
+std::string group_title(const Analysis& analysis, const Group& group, std::int64_t most) {
+    if (case_count(analysis, group) <= most) return group.name;
+    return group.name + " (first " + std::to_string(most) + ")";
 }
 
 void note_cases_left_out(const Analysis& analysis, const Group& group) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -51,6 +52,9 @@ auto collect_cases(const Analysis& analysis, const Group& group, std::size_t mos
     });
     return read ? std::optional(std::move(taken)) : std::nullopt;
 }
+
+/// The group's name, which says so when only its first cases are taken.
+std::string group_title(const Analysis& analysis, const Group& group, std::int64_t most);
 
 /// No more values of a group enter a frequency table, a stem-and-leaf plot or a scatterplot.
 inline constexpr int MAX_DESCRIBED_CASES = 10000;

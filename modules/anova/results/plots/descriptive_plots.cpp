@@ -72,7 +72,7 @@ GraphRecord residual_plot(std::span<const DescriptivePoint> points, ProbabilityP
 
 GraphRecord correlation_plot(std::span<const DescriptivePoint> points) {
     return mnv_plot_correlation(
-        {.titles = {"Half-Normal Probability Plot of ", "z-transformed correlations"},
+        {.titles = {"Half-Normal Probability Plot of z-transformed correlations"},
          .x_caption = "z-transformed correlations",
          .y_caption = "Expected Normal"},
         points, {});

@@ -68,6 +68,14 @@ std::vector<GraphPoint> line_points(const Layout& layout, const MeansTable& tabl
     return points;
 }
 
+/// The only measure of a design with repeated measures has no name of its own.
+std::string y_caption(const Analysis& analysis, const std::string& column_name) {
+    const Design& design = analysis.design();
+    const bool unnamed =
+        design.occasions > 1 && design.measures() == 1 && column_name == measure_name(analysis, 0);
+    return unnamed ? "Dependent variables" : "Variable: " + column_name;
+}
+
 GraphTexts graph_texts(const Analysis& analysis, const PlottedMeans& means,
                        const Arrangement& arrangement, int column,
                        std::span<const int> fixed_levels) {
@@ -80,11 +88,11 @@ GraphTexts graph_texts(const Analysis& analysis, const PlottedMeans& means,
     }
     std::string x_caption = factor_name(analysis.design(), arrangement.upper_factor());
     if (const auto lower = arrangement.lower_factor()) {
-        x_caption += " within " + factor_name(analysis.design(), *lower);
+        x_caption += " (upper), " + factor_name(analysis.design(), *lower) + " (lower)";
     }
     return {.titles = {means.title + ": " + effect, means.test_line, fixed},
             .x_caption = x_caption,
-            .y_caption = "Variable: " + means.column_names[column]};
+            .y_caption = y_caption(analysis, means.column_names[column])};
 }
 
 void label_x_axis(GraphRecord& graph, const Analysis& analysis, const Arrangement& arrangement,

@@ -64,7 +64,7 @@ std::optional<PlotPlan> plan_plots(const Design& design, const MeansTable& table
 void show_in_turn(std::span<const GraphRecord> graphs, PlotUse use) {
     for (const GraphRecord& graph : graphs) {
         const bool asks = use == PlotUse::look && &graph != &graphs.front();
-        if (asks && !con_ask_bottom_line("NEXT GRAPH? ")) return;
+        if (asks && !con_ask_bottom_line(" NEXT GRAPH? (Y/N)")) return;
         if (!show_plot(graph, use)) return;
     }
 }

@@ -73,6 +73,19 @@ TEST_F(PlannedComparisons, UsesContrastsOfTheDependentVariables) {
     EXPECT_TRUE(all_keys_used());
 }
 
+TEST_F(PlannedComparisons, TakesTwoWithinFactorsSeparatelyOrTogether) {
+    // The interaction scores (a - b - c + d) / 2 are 1, 2 and 6.
+    use_csv("A,B,C,D\n2,0,0,0\n5,1,0,0\n9,0,1,4\n");
+    const Analysis analysis = analyse({.within = {within(2), within(2)}, .dependent_count = 4});
+    for (const char* keys : {"s1<enter>1<enter>-1<enter>1<enter>1<enter>-1<enter><esc>",
+                             "t1<enter>1<enter>-1<enter>-1<enter>1<enter><esc>"}) {
+        type(keys);
+        mnv_run_planned_comparisons(analysis);
+        EXPECT_NEAR(numbers_after(screens().back(), "│ Effect").at(0), 27, 1e-4) << keys;
+    }
+    EXPECT_FALSE(was_shown("BETWEEN"));
+}
+
 TEST_F(PlannedComparisons, ScrollsThroughManyLevels) {
     std::string csv = "G,Y\n";
     std::string keys = "1<enter>1<enter>";

@@ -68,14 +68,15 @@ TEST_F(DescriptiveMenu, CutsAHugeWeightAtTenThousandValues) {
     start_listing();
     run(groups(2, 1), "t<enter> <esc>hs ");
     EXPECT_THAT(listing(), HasSubstr("ONLY THE FIRST 10000 WILL BE INCLUDED"));
-    EXPECT_THAT(screen_with("STEM AND LEAF"), HasSubstr(" 9999 "));
+    EXPECT_THAT(screen_with("STEM AND LEAF"),
+                AllOf(HasSubstr(" 9999 "), HasSubstr("All Groups (first 10000)")));
     EXPECT_TRUE(was_shown(" TOO MANY GRPS/VARS, try Box M test; "));
 }
 
-TEST_F(DescriptiveMenu, SaysWhenTheDataFileIsGone) {
+TEST_F(DescriptiveMenu, SaysWhenTheDataFileIsCutShort) {
     use_csv(TWO_GROUPS);
     const Analysis analysis = analyse(groups(2, 2));
-    std::filesystem::remove(DATA_FILE);
+    std::filesystem::resize_file(DATA_FILE, 0);
     run(analysis, "hl  m<esc>");
     EXPECT_TRUE(was_shown(" CAN NO LONGER ACCESS DATA FILE "));
     EXPECT_THAT(table_row("Valid N", "G_1:1"), figures({2, 2, 3}));

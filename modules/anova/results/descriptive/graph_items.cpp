@@ -1,4 +1,4 @@
-#include "modules/anova/results/descriptive/raw_data_items.hpp"
+#include "modules/anova/results/descriptive/graph_items.hpp"
 
 #include <array>
 #include <numeric>
@@ -50,7 +50,7 @@ struct Sample {
     Subject subject;
 };
 
-std::optional<Sample> select_sample(const Analysis& analysis) {
+std::optional<Sample> select_sample(const Analysis& analysis, std::int64_t most_cases) {
     const std::optional<int> variable = select_variable(analysis);
     if (!variable) return std::nullopt;
     const std::optional<Group> group = mnv_select_group(analysis, GroupList::cells_and_all);
@@ -59,7 +59,9 @@ std::optional<Sample> select_sample(const Analysis& analysis) {
         refuse(" LESS THAN FOUR VALID CASES ");
         return std::nullopt;
     }
-    return Sample{*variable, *group, {variable_name(analysis, *variable), group->name}};
+    return Sample{*variable,
+                  *group,
+                  {variable_name(analysis, *variable), group_title(analysis, *group, most_cases)}};
 }
 
 std::optional<std::vector<double>> read_values(const Analysis& analysis, const Sample& sample) {
@@ -97,7 +99,7 @@ void plot_means_against_dispersion(const Analysis& analysis) {
 }
 
 void mnv_test_normal_fit(const Analysis& analysis) {
-    const std::optional<Sample> sample = select_sample(analysis);
+    const std::optional<Sample> sample = select_sample(analysis, MAX_DESCRIBED_CASES);
     if (!sample) return;
     const auto values = read_values(analysis, *sample);
     if (!values) return;
@@ -109,7 +111,7 @@ void mnv_test_normal_fit(const Analysis& analysis) {
 }
 
 void show_stem_and_leaf(const Analysis& analysis) {
-    const std::optional<Sample> sample = select_sample(analysis);
+    const std::optional<Sample> sample = select_sample(analysis, MAX_DESCRIBED_CASES);
     if (!sample) return;
     const auto values = read_values(analysis, *sample);
     if (!values) return;
@@ -125,7 +127,7 @@ void show_stem_and_leaf(const Analysis& analysis) {
 void plot_residuals(const Analysis& analysis) {
     const std::optional<ProbabilityPlotKind> kind = mnv_ask_probability_plot_kind();
     if (!kind) return;
-    const std::optional<Sample> sample = select_sample(analysis);
+    const std::optional<Sample> sample = select_sample(analysis, MAX_PROBABILITY_PLOT_POINTS);
     if (!sample) return;
     note_points_left_out(case_count(analysis, sample->group), "cases");
     const int variable = sample->variable;
@@ -155,8 +157,9 @@ void plot_two_variables(const Analysis& analysis) {
             return DescriptivePoint{c.values[*x], c.values[*y]};
         });
     if (!points) return;
-    show_plot(scatter_plot(*points, variable_name(analysis, *x),
-                           {variable_name(analysis, *y), group->name}));
+    show_plot(scatter_plot(
+        *points, variable_name(analysis, *x),
+        {variable_name(analysis, *y), group_title(analysis, *group, MAX_DESCRIBED_CASES)}));
 }
 
 void plot_cell_correlations(const Analysis& analysis) {
