@@ -1,12 +1,11 @@
 #pragma once
 
-#include <concepts>
-#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "framework/console/screen/screen.hpp"
+#include "modules/common/results/count_text.hpp"
 
 namespace zem::loglinear {
 
@@ -27,12 +26,6 @@ void print_line(const TextLine& line);
 
 /// A piece in the value colour.
 LinePiece value_at(int column, std::string text);
-
-/// Right-justified in that width, which grows for a number that needs more.
-std::string count_text(std::integral auto count, std::size_t width) {
-    const std::string digits = std::to_string(count);
-    return std::string(width > digits.size() ? width - digits.size() : 0, ' ') + digits;
-}
 
 std::string fixed_text(double value, int width, int decimals);
 

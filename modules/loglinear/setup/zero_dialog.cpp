@@ -31,8 +31,8 @@ constexpr std::string_view NOTE[] = {
     "       zeros cause zeros in the marginal tables of fitted models.",
 };
 
-TextLine count_line(std::size_t count, std::size_t width, std::string_view what) {
-    const int behind_count = TEXT_COLUMN + 10 + static_cast<int>(width);
+TextLine count_line(std::size_t count, int width, std::string_view what) {
+    const int behind_count = TEXT_COLUMN + 10 + width;
     return {{TEXT_COLUMN, "There are "},
             {TEXT_COLUMN + 10, count_text(count, width), Colour::highlight},
             {behind_count, std::string(what)}};

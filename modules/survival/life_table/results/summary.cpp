@@ -104,11 +104,6 @@ void print_summary(const Summary& summary) {
     out_skip_lines();
 }
 
-std::string count_text(std::int64_t count, int width) {
-    return con_format_integer(count,
-                              std::max(width, static_cast<int>(std::to_string(count).size())));
-}
-
 std::string percent_text(double percent) {
     return con_format_real(percent, {.width = 6, .decimals = 2});
 }

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "modules/common/results/count_text.hpp"
 #include "modules/survival/life_table/settings.hpp"
 #include "modules/survival/life_table/stats/observation.hpp"
 
@@ -45,9 +46,6 @@ void draw_summary(const Summary& summary);
 
 /// On a new page, under the result header, with an empty line behind it.
 void print_summary(const Summary& summary);
-
-/// Right-justified, and wider where the number needs it.
-std::string count_text(std::int64_t count, int width);
 
 /// Six columns with two decimals.
 std::string percent_text(double percent);
