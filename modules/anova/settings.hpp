@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -57,6 +58,7 @@ struct Settings {
     DesignSettings stated;
     TwoListTexts list_texts;
     ResultsSettings results;
+    std::optional<int> warned_file;  ///< the stamp of the last that had default missing codes
 };
 
 }  // namespace zem::anova

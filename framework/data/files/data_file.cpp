@@ -106,6 +106,7 @@ std::variant<DataFile, FileRefusal> DataFile::open(std::string_view name) {
                                 .value_size = header.value_size,
                                 .case_name_length = areas.case_name_length,
                                 .variables = decode_variables(header)};
+    description.default_missing_codes = header.blocks[missing_codes_block].empty();
     if (!dat_read_label_areas(*file, header, description.variables)) {
         return FileRefusal{Reason::unreadable};
     }

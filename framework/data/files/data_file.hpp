@@ -52,6 +52,7 @@ struct DataDescription {
     ValueSize value_size = ValueSize::single_precision;
     int case_name_length = 0;
     std::vector<Variable> variables;
+    bool default_missing_codes = false;  ///< the file that was read states none
 };
 
 /// Why a file was refused.

@@ -63,6 +63,13 @@ void draw(const DesignSettings& stated) {
     mnv_show_factor_levels(stated);
 }
 
+void warn_of_default_codes(Settings& settings, MenuState& state) {
+    if (!dat_has_data_file() || !dat_current_file().description().default_missing_codes) return;
+    if (settings.warned_file == dat_data_file_stamp()) return;
+    settings.warned_file = dat_data_file_stamp();
+    state.notice = Notice{{17, 4}, " WARNING:  Missing data are set to default values."};
+}
+
 Menu main_menu(Settings& settings, MenuState& state) {
     DesignSettings& stated = settings.stated;
     const auto choose_variables = [&] {
@@ -90,13 +97,17 @@ MenuEnd mnv_run_main_menu(Settings& settings) {
     const HelpPage help(HELP_MAIN_MENU);
     MenuState state;
     const auto ready = [&] { return next_step(settings.stated) == EXECUTE_HINT; };
+    const auto draw_screen = [&] {
+        warn_of_default_codes(settings, state);
+        draw(settings.stated);
+    };
     const auto forget = [&] {
         settings.stated = {};
         settings.list_texts = {};
     };
     return dat_run_module_menu(
         {.screen = {.menu = [&] { return main_menu(settings, state); },
-                    .draw = [&] { draw(settings.stated); },
+                    .draw = draw_screen,
                     .ready = ready,
                     .intercept = [&](Key key) { return key == Key::enter && !ready(); }},
          .panel_row = 20,

@@ -1,0 +1,154 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tests/support/data_fixtures.hpp"
+#include "tests/support/program_run.hpp"
+#include "tests/support/work_folder.hpp"
+
+// The expected figures are those of R 4.2.2: car::Anova with type III sums of squares, and lm.
+
+namespace zem::test {
+namespace {
+
+using testing::_;
+using testing::AllOf;
+using testing::DoubleNear;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
+
+const std::string PRINT = "pa<esc>";
+const std::string ALL_CODES = "*<enter><enter>";
+
+/// To the digits that a cell shows.
+auto about(double expected) {
+    return DoubleNear(expected, 1e-5 * std::abs(expected) + 1e-6);
+}
+
+class AnovaProgram : public testing::Test {
+protected:
+    /// Takes the design to the results menu, plays the keys there and leaves the program.
+    void run(const std::string& design_keys, const std::string& keys,
+             ReportStyle style = ReportStyle::long_form) {
+        result = run_program({.program = "zem_man",
+                              .data_file = "DATA.ZEM",
+                              .keys = design_keys + "<enter>" + keys + "<esc><esc>",
+                              .report_style = style});
+        EXPECT_EQ(result.exit_code, 211);
+        ASSERT_EQ(result.end_word, 16) << result.error_screen;
+    }
+
+    /// The figures of the row with that label, in the first table with that title.
+    std::vector<double> row(const std::string& title, const std::string& label) const {
+        const std::size_t table = result.listing.find("│ " + title);
+        std::istringstream lines(result.listing.substr(std::min(table, result.listing.size())));
+        for (std::string line; std::getline(lines, line);) {
+            for (const std::string& start : {"│ " + label + " ", "│*" + label + " "}) {
+                if (line.starts_with(start)) return numbers_after(line, start);
+            }
+        }
+        ADD_FAILURE() << title << ", " << label << " not in\n" << result.listing;
+        return {};
+    }
+
+    WorkFolder folder;
+    ProgramRun result;
+};
+
+TEST_F(AnovaProgram, UnbalancedFactorialWithItsListing) {
+    write_data_set("DATA.ZEM", "anova/effects_moore");
+    const std::string design = "v1 2<enter>3<enter>o" + ALL_CODES + ALL_CODES;
+    run(design, "a" + PRINT + "s1<enter>" + PRINT + PRINT);
+
+    EXPECT_THAT(row("Summary", "1"),
+                ElementsAre(2, _, 39, about(20.96831), about(0.858884), about(0.431491)));
+    EXPECT_THAT(row("Summary", "12"), ElementsAre(2, _, 39, _, about(4.184623), about(0.022572)));
+    EXPECT_THAT(row("ANALYSIS OF VARIANCE", "Effect"), ElementsAre(about(36.01871), 2, _, _, _));
+    EXPECT_THAT(row("MEANS", "G_3:3"), ElementsAre(about(10.76136)));
+    EXPECT_THAT(result.listing,
+                AllOf(HasSubstr("│*12 "), HasSubstr("│ 1 "), HasSubstr("significant at p≤.0500"),
+                      HasSubstr("VARIABLE  LIST"), HasSubstr("Number of Levels:   3"),
+                      HasSubstr("DESIGN: 2 - way ANOVA, fixed effects"),
+                      HasSubstr("F(   2,    39)=     .86; p<.4315")));
+
+    run(design, "a" + PRINT, ReportStyle::brief);
+    EXPECT_THAT(result.listing, AllOf(HasSubstr("Summary"), Not(HasSubstr("VARIABLE  LIST")),
+                                      Not(HasSubstr("DESIGN:"))));
+}
+
+TEST_F(AnovaProgram, CovarianceAnalysisWithAdjustedMeansAndRegression) {
+    write_data_set("DATA.ZEM", "anova/effects_anorexia");
+    run("v1<enter>2<enter>c3<enter>o" + ALL_CODES,
+        "oa<enter>s1<enter>" + PRINT + "<esc>" + PRINT + "ws" + PRINT + "b" + PRINT + "<esc>");
+
+    EXPECT_THAT(row("ANALYSIS OF VARIANCE", "Effect"),
+                ElementsAre(about(766.2728), 2, _, about(7.868079), _));
+    EXPECT_THAT(row("ANALYSIS OF VARIANCE", "Error"), ElementsAre(about(3311.263), 68, _));
+    EXPECT_THAT(row("ADJUSTED MEANS", "G_1:1"), ElementsAre(about(85.61079)));
+    EXPECT_THAT(row("Within Cells Regression", "Effect"), ElementsAre(_, 1, _, about(7.265523), _));
+    EXPECT_THAT(numbers_after(result.listing, "R-Square:"), ElementsAre(about(0.096531)));
+    EXPECT_THAT(row("Regression Results", "PRE"),
+                ElementsAre(about(0.434461), about(0.161182), _, about(2.695463), _));
+}
+
+TEST_F(AnovaProgram, MultivariateTests) {
+    write_data_set("DATA.ZEM", "anova/effects_pottery");
+    run("v1<enter>2-6<enter>o" + ALL_CODES, "a" + PRINT + "s1<enter>" + PRINT + PRINT + "<esc>");
+
+    EXPECT_THAT(row("Summary", "1"), ElementsAre(about(0.012301), about(13.08854), 15, 50, _));
+    EXPECT_THAT(row("UNIV. TESTS FOR DEP.VARS.", "FE"), ElementsAre(_, _, about(89.88272), _));
+    EXPECT_THAT(row("MULTIVARIATE", "Pillai-Bartlett Trace"), ElementsAre(about(1.553936)));
+    EXPECT_THAT(row("MULTIVARIATE", "V"), ElementsAre(about(4.298389), 15, 60, _));
+    EXPECT_THAT(result.listing, HasSubstr("Rao R (  15,    50)=   13.09; p<.0000"));
+}
+
+TEST_F(AnovaProgram, AFixedFactorIsTestedAgainstTheRandomOneNestedInIt) {
+    write_data_set("DATA.ZEM", "anova/effects_coop");
+    run("v1 2<enter>3<enter>o1-6<enter>1-18<enter>nny1<enter>1<enter>3<enter>rfr",
+        "a" + PRINT + "s1<enter>" + PRINT + "<esc>");
+
+    EXPECT_THAT(row("Summary", "1"), ElementsAre(5, about(3.265536), 12, about(0.600408),
+                                                 about(5.438859), about(0.007657)));
+    EXPECT_THAT(row("Summary", "2"), ElementsAre(12, _, _, about(0.096702), about(6.208801), _));
+    EXPECT_THAT(row("Summary", "12"), ElementsAre());
+    EXPECT_THAT(row("ANALYSIS OF VARIANCE", "Effect"), ElementsAre(_, 5, _, _, about(0.007657)));
+    EXPECT_THAT(result.listing,
+                AllOf(HasSubstr("ERROR: BATCH in LAB"), HasSubstr("NESTING: (BATCH in LAB)"),
+                      HasSubstr("fixed & rand. effects")));
+}
+
+TEST_F(AnovaProgram, RepeatedMeasuresWithTheirCorrections) {
+    write_data_set("DATA.ZEM", "anova/effects_obrien");
+    run("v1 2<enter>3-17<enter>o" + ALL_CODES + ALL_CODES +
+            "w2<enter>1PHASE<enter>3<enter>2HOUR<enter>5<enter><enter>",
+        "a" + PRINT + "ogm<enter>s4<enter>" + PRINT + PRINT + PRINT + PRINT + "<esc>" + PRINT +
+            "<esc>");
+
+    EXPECT_THAT(row("Summary", "13"), ElementsAre(4, _, 20, _, about(4.850984), _));
+    EXPECT_THAT(row("Summary", "34"), ElementsAre(8, _, 80, _, about(1.179904), _));
+    EXPECT_THAT(row("Mauchly", "Sphericity Test"),
+                ElementsAre(about(0.066066), about(22.8689), 9, _));
+    EXPECT_THAT(row("Greenhouse", "Huynh-Feldt Epsilon"), ElementsAre(about(0.841354)));
+    EXPECT_THAT(row("UNIVARIATE TEST", "Effect"), ElementsAre(_, 4, _, about(16.68567), _));
+    EXPECT_THAT(row("UNIVARIATE TEST WITH", "Greenhs. Geisser"),
+                ElementsAre(about(0.460281), _, about(18.41126), _));
+    EXPECT_THAT(row("MULTIVARIATE", "Rao R"), ElementsAre(about(24.3152), 4, 7, _));
+}
+
+TEST_F(AnovaProgram, ADoublePrecisionFileShiftedByABillionKeepsItsF) {
+    // Means 2 and 6 with a variance of 1 in each group of three: F = 24.
+    write_data_file("DATA.ZEM",
+                    "G,Y\n1,1000000001\n1,1000000002\n1,1000000003\n"
+                    "2,1000000005\n2,1000000006\n2,1000000007\n",
+                    ValueSize::double_precision);
+    run("v1<enter>2<enter>o1 2<enter>", "a" + PRINT);
+    EXPECT_THAT(row("Summary", "1"), ElementsAre(1, 24, 4, 1, 24, _));
+}
+
+}  // namespace
+}  // namespace zem::test
