@@ -39,8 +39,7 @@ enum class SeriesClass : std::uint8_t {
     unused = 10,
 };
 
-/// Colours are the 16 of the text screen. A setting left empty stays as the graph profile or
-/// an earlier graph left it.
+/// Colours are the 16 of the text screen. A setting left empty comes from the graph profile.
 struct GraphSeries {
     SeriesClass series_class = SeriesClass::line;
     std::vector<GraphPoint> points;

@@ -110,6 +110,7 @@ RecordImage::RecordImage(std::span<char> arena) : arena_(arena) {
 }
 
 bool RecordImage::store(const GraphRecord& graph, const GraphSetting& setting) {
+    take_back_styles();
     clear_unkept_bytes();
     link_blocks();
     store_setting(setting);
@@ -122,13 +123,30 @@ bool RecordImage::store(const GraphRecord& graph, const GraphSetting& setting) {
         const GraphSeries& series = slot < graph.series.size() ? graph.series[slot] : unused;
         const Block block = SERIES.in(arena_, slot);
         const std::size_t total = std::max(series.points.size(), series_block::FEWEST_POINTS);
-        out_encode_series(block, series);
+        store_series(block, series);
         if (!store_points(block, series.points, total)) return false;
         set_word(block, series_block::CAPACITY, total);
         set_word(block, series_block::POINTS_SHOWN,
                  series.series_class == SeriesClass::unused ? 0 : total);
     }
     return true;
+}
+
+void RecordImage::store_series(Block block, const GraphSeries& series) {
+    const Block styles = block.subspan(series_block::STYLES, series_block::STYLES_SIZE);
+    const std::string before(styles.begin(), styles.end());
+    out_encode_series(block, series);
+    for (std::size_t i = 0; i < styles.size(); ++i) {
+        if (styles[i] != before[i]) own_styles_.push_back({&styles[i], styles[i], before[i]});
+    }
+}
+
+/// A style that a graph program has changed since is its setting, and stays.
+void RecordImage::take_back_styles() {
+    for (const OwnStyle& style : own_styles_) {
+        if (*style.byte == style.given) *style.byte = style.displaced;
+    }
+    own_styles_.clear();
 }
 
 void RecordImage::clear_unkept_bytes() {

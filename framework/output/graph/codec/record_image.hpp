@@ -23,8 +23,9 @@ struct GraphSetting {
     bool colour_screen = true;
 };
 
-/// The module's side of the hand-over: the graph record in its fixed home in the arena. Settings
-/// in the kept bytes carry over from one graph to the next.
+/// The module's side of the hand-over: the graph record in its fixed home in the arena. What the
+/// profile and the graph programs set in the kept bytes carries over from one graph to the next;
+/// the styles that a graph brings along end with it.
 class RecordImage {
 public:
     /// Lays out a record in which nothing is set yet. The arena has its full megabyte.
@@ -52,14 +53,24 @@ public:
     std::vector<std::string> environment(std::string_view metafile_name);
 
 private:
+    /// A style byte that the last graph set for itself.
+    struct OwnStyle {
+        char* byte;
+        char given;
+        char displaced;
+    };
+
+    void take_back_styles();
     void clear_unkept_bytes();
     void link_blocks();
     void store_setting(const GraphSetting& setting);
     void store_texts(const GraphRecord& graph);
+    void store_series(layout::Block block, const GraphSeries& series);
     bool store_points(layout::Block series, std::span<const GraphPoint> points, std::size_t total);
 
     std::span<char> arena_;
     std::size_t next_chunk_ = 0;
+    std::vector<OwnStyle> own_styles_;
 };
 
 }  // namespace zem

@@ -151,6 +151,27 @@ TEST_F(GraphCodec, KeptBytesCarryOverAndAllOthersAreRebuilt) {
     EXPECT_FALSE(next.x_axis.scale);
 }
 
+TEST_F(GraphCodec, TheStylesOfOneGraphDoNotReachTheNext) {
+    const GraphRecord plain = graph_of_points(3, 2);
+    const auto styles_of_plain_graph = [&] {
+        store(plain);
+        return std::string(&arena[series(1) + 0x43], 21);
+    };
+    const std::string at_first = styles_of_plain_graph();
+
+    GraphRecord styled = plain;
+    GraphSeries& second = styled.series[1];
+    second.marker_symbol = second.marker_colour = second.bar_colour = 3;
+    second.line_dash = second.line_colour = 4;
+    store(styled);
+    EXPECT_EQ(styles_of_plain_graph(), at_first);
+
+    store(styled);
+    arena[series(1) + 0x51] = 12;  // as a graph program would
+    store(plain);
+    EXPECT_EQ(byte(series(1) + 0x51), 12);
+}
+
 TEST_F(GraphCodec, LongSeriesAreChainedOrRefused) {
     store(graph_of_points(65'535));
     EXPECT_LE(8 + 8 * word(follow(series(0) + 0x22) + 4), 65'536U);
