@@ -13,14 +13,7 @@ namespace {
 
 using platform::ChildResult;
 
-/// The terminal is a child's for a scope.
-class LentTerminal {
-public:
-    LentTerminal() { con_terminal().suspend(); }
-    LentTerminal(const LentTerminal&) = delete;
-    LentTerminal& operator=(const LentTerminal&) = delete;
-    ~LentTerminal() { con_terminal().resume(); }
-};
+int loans = 0;
 
 bool spawn_mode_is_known() {
     const SpawnMode mode = con_session().spawn_mode;
@@ -46,6 +39,14 @@ std::optional<std::string> ask_for_command() {
 }
 
 }  // namespace
+
+LentTerminal::LentTerminal() {
+    if (loans++ == 0) con_terminal().suspend();
+}
+
+LentTerminal::~LentTerminal() {
+    if (--loans == 0) con_terminal().resume();
+}
 
 ChildResult con_run_program(std::string_view name, std::span<const std::string> arguments,
                             std::span<const std::string> environment) {

@@ -8,6 +8,16 @@
 
 namespace zem {
 
+/// The terminal belongs to child programs for a scope. One loan around several children spares
+/// the screen a flash between them.
+class [[nodiscard]] LentTerminal {
+public:
+    LentTerminal();
+    LentTerminal(const LentTerminal&) = delete;
+    LentTerminal& operator=(const LentTerminal&) = delete;
+    ~LentTerminal();
+};
+
 /// Finds the program, lends it the terminal and waits for it. The screen comes back as it was.
 platform::ChildResult con_run_program(std::string_view name, std::span<const std::string> arguments,
                                       std::span<const std::string> environment = {});

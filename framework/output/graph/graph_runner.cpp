@@ -73,6 +73,7 @@ private:
         if (program == SEE_PROGRAM) {
             environment = image_.environment(out_free_metafile_name(".cgm").value_or(""));
         }
+        if (!lent_) lent_.emplace();
         return con_run_program(program, std::array{image_.address()}, environment);
     }
 
@@ -107,11 +108,13 @@ private:
     void end_with(std::string_view error) {
         failed_ = true;
         record_.set_state(GRAPH_STATE_END);
+        lent_.reset();
         out_graph_error(error);
     }
 
     RecordImage& image_;
     SharedGraph record_;
+    std::optional<LentTerminal> lent_;
     bool failed_ = false;
     bool recovering_ = false;
 };

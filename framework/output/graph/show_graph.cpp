@@ -48,7 +48,8 @@ bool display(const GraphSetting& setting) {
                            : out_show_graph_file(*record_image, setting.destination);
     if (printed) out_page_header_after_graph();
     con_park_cursor();
-    con_flush_keyboard();
+    // A graph on the screen has used up what was typed ahead; a key waiting now is meant for us.
+    if (setting.destination != GraphDestination::screen) con_flush_keyboard();
     return shown;
 }
 
