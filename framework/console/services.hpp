@@ -4,8 +4,7 @@
 #include <string>
 #include <string_view>
 
-/// What the editors, the key reader and the session need of the layers above the console. Defined
-/// in framework/wiring.
+/// What the console needs of the layers above it. Defined in framework/wiring.
 namespace zem {
 
 /// The file picker on the text of a file-name field. Gives the field's new text, which fits
@@ -21,6 +20,15 @@ std::optional<double> con_pick_code(int variable, double current);
 /// The text values of the current data file, in both directions.
 std::optional<double> con_code_of_text(int variable, std::string_view text);
 std::optional<std::string> con_text_of_code(int variable, double code);
+
+/// The program that shows a file, by the file's extension.
+std::string_view con_viewer_for(std::string_view file_name);
+
+/// The horizontal rule of the listing's character set.
+char con_rule_character();
+
+/// Date and time as the page header has them, spaced for the banner of a module.
+std::string con_date_and_time();
 
 /// Takes over what the previous program left in `conf_zem`. False when the defaults were taken.
 bool con_start_session();

@@ -5,7 +5,6 @@
 
 #include "framework/console/session/session_state.hpp"
 #include "framework/console/text/text.hpp"
-#include "framework/output/listing/output_control.hpp"
 
 namespace zem {
 namespace {
@@ -196,19 +195,6 @@ Window con_show_computing_box(int row, int column) {
     con_put_text(row, column - 1, " Computing...    ");
     con_refresh();
     return box;
-}
-
-void con_show_printing_note(int row, int column) {
-    con_put_field(row, column, SCREEN_COLUMNS - column);
-    if (out_control().output_mode != OutputMode::off) {
-        con_write_text(" Printing... ", Colour::prompt);
-    }
-    con_refresh();
-}
-
-void con_show_wait_note(int row, int column) {
-    const bool printer = out_control().output_mode == OutputMode::printer;
-    con_show_wait_text(row, column, padded(printer ? "printing ..." : "data transmitting ...", 23));
 }
 
 }  // namespace zem

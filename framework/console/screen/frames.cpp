@@ -5,8 +5,7 @@
 #include <string>
 
 #include "framework/console/session/module.hpp"
-#include "framework/console/text/text.hpp"
-#include "framework/output/listing/output_control.hpp"
+#include "framework/console/services.hpp"
 
 namespace zem {
 namespace {
@@ -96,9 +95,8 @@ void con_draw_list_box(const PanelLayout& layout) {
 }
 
 void con_draw_module_banner(int row, int height, FrameStyle style) {
-    const DateTimeText now = out_format_date_time();
     con_put_text(row + 1, 3, con_module().title);
-    con_put_text(row + 1, 58, padded(now.date, 13) + padded(now.time, 10));
+    con_put_text(row + 1, 58, con_date_and_time());
     con_draw_list_box({.rect = {row, 1, SCREEN_COLUMNS, height},
                        .upper_rule = 2,
                        .lower_rule = 4,

@@ -6,7 +6,7 @@
 #include "framework/console/dialog/messages.hpp"
 #include "framework/console/session/session_state.hpp"
 #include "framework/console/text/text.hpp"
-#include "framework/data/files/file_names.hpp"
+#include "framework/console/services.hpp"
 
 namespace zem {
 namespace {
@@ -18,13 +18,6 @@ int loans = 0;
 bool spawn_mode_is_known() {
     const SpawnMode mode = con_session().spawn_mode;
     return mode >= SpawnMode::automatic && mode <= SpawnMode::plain;
-}
-
-std::string_view viewer_for(std::string_view file_name) {
-    const std::string extension = con_file_extension(file_name);
-    if (extension == "ZEM") return "ZEM_QDAT.EXE";
-    if (extension == "SEL") return "ZEM_SV.EXE";
-    return "ZEM_TV.EXE";
 }
 
 std::optional<std::string> ask_for_command() {
@@ -59,7 +52,7 @@ ChildResult con_run_program(std::string_view name, std::span<const std::string> 
 
 void con_view_file(std::string_view name) {
     const std::array arguments{std::string(trim_end(name))};
-    if (!con_run_program(viewer_for(arguments.front()), arguments).succeeded()) {
+    if (!con_run_program(con_viewer_for(arguments.front()), arguments).succeeded()) {
         con_show_message_line(" ZEM: VIEWER cannot be loaded");
     }
 }

@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "framework/console/text/text.hpp"
-#include "framework/output/listing/line_chars.hpp"
+#include "framework/console/services.hpp"
 
 namespace zem {
 namespace {
@@ -191,7 +191,7 @@ std::string format_mark(Mark mark, int width) {
         case Mark::blank:
             return repeated(' ', width);
         case Mark::rule:
-            return repeated(con_select_line_chars().horizontal, width);
+            return repeated(con_rule_character(), width);
         case Mark::stars:
             return repeated('*', width);
         case Mark::missing:
