@@ -46,26 +46,41 @@ bool opens_hot_key_menu(Key key) {
     return key == Key::f9 && con_hot_keys().hot_key_menu && registered_field == FieldKind::text;
 }
 
-}  // namespace
-
-Key con_read_key(KeySource source) {
-    con_restart_break_polling();
-    if (source == KeySource::keyboard) return con_bios_read_key();
+std::optional<Key> key_unless_hot_key_menu() {
     for (;;) {
         if (std::exchange(error_signalled, false)) con_zcl_error_exit();
         const KeptCursor cursor;
         const Key key = next_key().value_or(Key::none);
         if (opens_hot_key_menu(key)) {
             con_show_hotkey_menu();
-        } else if (key != Key::none) {
-            return key;
+            return std::nullopt;
         }
+        if (key != Key::none) return key;
+    }
+}
+
+Key lowered(Key key) {
+    return is_extended(key) ? key : key_of(con_to_lower(character_of(key)));
+}
+
+}  // namespace
+
+Key con_read_key(KeySource source) {
+    con_restart_break_polling();
+    if (source == KeySource::keyboard) return con_bios_read_key();
+    for (;;) {
+        if (const std::optional<Key> key = key_unless_hot_key_menu()) return *key;
     }
 }
 
 Key con_get_key() {
-    const Key key = con_read_key();
-    return is_extended(key) ? key : key_of(con_to_lower(character_of(key)));
+    return lowered(con_read_key());
+}
+
+std::optional<Key> con_get_key_or_options() {
+    con_restart_break_polling();
+    const std::optional<Key> key = key_unless_hot_key_menu();
+    return key ? std::optional(lowered(*key)) : std::nullopt;
 }
 
 void con_flush_keyboard() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "platform/key.hpp"
@@ -17,6 +18,9 @@ Key con_read_key(KeySource source = KeySource::any);
 
 /// `con_read_key` with capital letters lowered.
 Key con_get_key();
+
+/// As `con_get_key`, but empty after the hot-key menu: for a screen that shows what that changes.
+std::optional<Key> con_get_key_or_options();
 
 /// Drops keys typed ahead. Keys being played are not touched.
 void con_flush_keyboard();

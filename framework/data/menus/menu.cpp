@@ -157,7 +157,9 @@ MenuEnd dat_run_menu(const MenuScreen& screen, MenuState& state) {
         const Menu menu = screen.menu();
         settle_highlight(menu, state);
         draw_screen(screen, menu, state);
-        Key key = con_get_key();
+        const std::optional<Key> pressed = con_get_key_or_options();
+        if (!pressed) continue;
+        Key key = *pressed;
         state.notice.reset();
 
         if (screen.intercept && screen.intercept(key)) continue;

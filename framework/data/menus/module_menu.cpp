@@ -11,7 +11,8 @@
 namespace zem {
 
 MenuEnd dat_run_module_menu(const ModuleMenu& menu, MenuState& state) {
-    SetupPanel panel(menu.panel_row);
+    MenuScreen screen = menu.screen;
+    SetupPanel panel(menu.panel_row, [&] { dat_redraw_menu(screen, state); });
     std::optional<int> stamp;
     if (dat_has_data_file()) stamp = dat_data_file_stamp();
     const auto follow_data_file = [&] {
@@ -24,7 +25,6 @@ MenuEnd dat_run_module_menu(const ModuleMenu& menu, MenuState& state) {
     panel.restore();
     follow_data_file();
 
-    MenuScreen screen = menu.screen;
     screen.draw = [&] {
         menu.screen.draw();
         panel.draw();

@@ -1,5 +1,8 @@
 #include "framework/data/menus/setup_panel.hpp"
 
+#include <utility>
+
+#include "framework/console/keys/hot_keys.hpp"
 #include "framework/console/dialog/line_editor.hpp"
 #include "framework/console/dialog/messages.hpp"
 #include "framework/console/dialog/number_field.hpp"
@@ -23,6 +26,7 @@ constexpr int LEFT_VALUES = 21;
 constexpr int RIGHT_VALUES = 61;
 constexpr int LEFT_VALUE_WIDTH = 23;
 constexpr int RIGHT_VALUE_WIDTH = 18;
+constexpr int HEADER_NAME_COLUMN = 26;
 
 int message_row(int panel_row) {
     return panel_row + 3;
@@ -54,19 +58,13 @@ std::optional<std::string> enter_data_file_name(int row) {
     return std::nullopt;
 }
 
-/// The file in use is given up only for another name; Esc leaves everything as it was.
-void choose_data_file(int row) {
-    const std::optional<std::string> name = enter_data_file_name(row);
-    if (!name) return;
-    if (dat_has_data_file() && dat_selection_active() && dat_selection().changed) {
-        con_ask_save_selection();
-    }
-    SessionState& session = con_session();
+/// The weight and the selection go with it; its name stays, to be offered again.
+void give_up_data_file() {
+    if (dat_selection_active() && dat_selection().changed) con_ask_save_selection();
     dat_weight().on = false;
-    session.selection_state = SelectionState::off;
-    session.data_file_name = *name;
-    session.data_file_state = DataFileState::named;
-    dat_read_file_header({row, 1});
+    con_session().selection_state = SelectionState::off;
+    con_session().data_file_state = DataFileState::none;
+    out_names_switch_off();
 }
 
 void dat_choose_weight_variable() {
@@ -89,12 +87,6 @@ void dat_choose_weight_variable() {
 
 void choose_output() {
     out_change_output_mode(out_next_output_mode(out_control().output_mode));
-}
-
-void choose_selection(int row) {
-    if (!require_data_file()) return;
-    dat_run_selection_menu(row);
-    if (dat_selection_active() && dat_selection().changed) con_ask_save_selection();
 }
 
 bool selection_is_from_file() {
@@ -152,9 +144,13 @@ void draw_file_headers(int row) {
     const DataFile& file = dat_current_file();
     con_put_text(row - 1, LEFT_VALUES - 1, size_text(file), Colour::value);
     dat_show_file_header(row, "RAW DATA", session.data_file_name, file.description().header);
-    if (selection_is_from_file()) {
-        dat_show_file_header(row + 2, SELECTION_KEYWORD, session.selection_file_name,
-                             session.selection_file_header);
+    if (!selection_is_from_file()) return;
+    const bool room_below = row + 2 < con_screen_lines();
+    const std::string& header = session.selection_file_header;
+    dat_show_file_header(row + 2, SELECTION_KEYWORD, session.selection_file_name, header);
+    if (!room_below) {
+        const int column = HEADER_NAME_COLUMN + static_cast<int>(session.selection_file_name.size());
+        con_put_text(row + 2, column + 2, header);
     }
 }
 
@@ -166,14 +162,15 @@ void con_show_panel_hint(int row, bool panel_active) {
 
 }  // namespace
 
-SetupPanel::SetupPanel(int row)
+SetupPanel::SetupPanel(int row, std::function<void()> redraw)
     : row_(row),
+      redraw_(std::move(redraw)),
       items_{.row = row,
              .column = LEFT_COLUMN,
-             .items = {{"F1 - data file:", [row] { choose_data_file(message_row(row)); }},
+             .items = {{"F1 - data file:", [this] { choose_data_file(); }},
                        {"F2 - weight:", dat_choose_weight_variable},
                        {"F4 - printer:", choose_output},
-                       {"F8 - select:", [row] { choose_selection(message_row(row)); }}},
+                       {"F8 - select:", [this] { choose_selection(); }}},
              .further_columns = {{.first_item = 2, .column = RIGHT_COLUMN}}} {}
 
 void SetupPanel::restore() const {
@@ -201,11 +198,33 @@ bool SetupPanel::take_key(Key key) {
     }
     const MenuStep step = dat_run_menu_step(items_, current_, key, false);
     if (step == MenuStep::past_first || step == MenuStep::past_last) active_ = false;
-    if (step == MenuStep::taken) {
-        dat_draw_menu_items(items_, current_);
-        items_.items[current_].run();
-    }
+    if (step == MenuStep::taken) run_current_item();
     return true;
+}
+
+/// While an item works, the highlight is on it alone.
+void SetupPanel::run_current_item() {
+    const bool was_active = std::exchange(active_, true);
+    redraw_();
+    items_.items[current_].run();
+    active_ = was_active;
+}
+
+void SetupPanel::choose_data_file() const {
+    if (dat_has_data_file()) give_up_data_file();
+    redraw_();
+    const std::optional<std::string> name = enter_data_file_name(message_row(row_));
+    if (!name) return;
+    con_session().data_file_name = *name;
+    con_session().data_file_state = DataFileState::named;
+    dat_read_file_header({message_row(row_), 1});
+}
+
+void SetupPanel::choose_selection() const {
+    if (!require_data_file()) return;
+    dat_run_selection_menu(message_row(row_));
+    redraw_();
+    if (dat_selection_active() && dat_selection().changed) con_ask_save_selection();
 }
 
 void SetupPanel::draw() const {

@@ -8,7 +8,10 @@ namespace zem {
 /// They take two rows from `row`; the headers of the files are shown below their frame.
 class SetupPanel {
 public:
-    explicit SetupPanel(int row);
+    /// `redraw` paints the whole screen, the panel included.
+    SetupPanel(int row, std::function<void()> redraw);
+    SetupPanel(const SetupPanel&) = delete;
+    SetupPanel& operator=(const SetupPanel&) = delete;
 
     /// Takes up what the session remembers: the data file and the selection file.
     void restore() const;
@@ -22,7 +25,12 @@ public:
     void draw() const;
 
 private:
+    void choose_data_file() const;
+    void choose_selection() const;
+    void run_current_item();
+
     int row_;
+    std::function<void()> redraw_;
     Menu items_;
     int current_ = 0;
     bool active_ = false;

@@ -64,13 +64,29 @@ TEST_F(ModuleMenuPanel, LoadsAFileAndAppliesWeightAndCondition) {
 
 TEST_F(ModuleMenuPanel, AnotherFileDropsVariablesWeightAndSelection) {
     test::load_data_file("A.ZEM");
-    run("<f2>2<enter><f8>ev1=1<enter>yn<f1><esc>g");
+    run("<f2>2<enter><f8>ev1=1<enter>yng");
     EXPECT_EQ(forgotten, 0);
     EXPECT_THAT(values_read(), ElementsAre(3, 4));
 
-    run("<page_down> b<enter>ng");
+    run("<page_down> nb<enter>g");
     EXPECT_EQ(forgotten, 1);
     EXPECT_THAT(values_read(), ElementsAre(7, 8));
+}
+
+TEST_F(ModuleMenuPanel, F1GivesUpTheFileAtOnceAndOffersItsNameAgain) {
+    test::load_data_file("A.ZEM");
+    run("<f2>2<enter><f1><esc><esc>");
+    EXPECT_FALSE(dat_has_data_file());
+    EXPECT_THAT(row(20), HasSubstr("noname"));
+
+    run("<f1><enter>g");
+    EXPECT_THAT(values_read(), ElementsAre(1, 2, 3, 4));
+}
+
+TEST_F(ModuleMenuPanel, ShowsWhatTheHotKeyMenuChangedBeforeTheNextKey) {
+    test::load_data_file("A.ZEM");
+    run("<f9><f4><f4><esc><esc>");
+    EXPECT_THAT(row(20), HasSubstr("F4 - printer:  ON"));
 }
 
 TEST_F(ModuleMenuPanel, AFileReplacedOnDiskSendsScreensBackToTheMenu) {
@@ -93,6 +109,7 @@ TEST_F(ModuleMenuPanel, OnlyASavedConditionStaysOnForTheNextProgram) {
     dat_selection() = {};
     run("g");
     EXPECT_THAT(values_read(), ElementsAre(2, 3, 4));
+    EXPECT_THAT(row(25), HasSubstr("file: A.s  few"));
 
     run("<f8>g");
     EXPECT_THAT(values_read(), ElementsAre(1, 2, 3, 4));
