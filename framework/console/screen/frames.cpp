@@ -4,8 +4,8 @@
 #include <cassert>
 #include <string>
 
-#include "framework/console/session/module.hpp"
 #include "framework/console/services.hpp"
+#include "framework/console/session/module.hpp"
 
 namespace zem {
 namespace {

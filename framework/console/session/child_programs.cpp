@@ -4,9 +4,9 @@
 
 #include "framework/console/dialog/line_editor.hpp"
 #include "framework/console/dialog/messages.hpp"
+#include "framework/console/services.hpp"
 #include "framework/console/session/session_state.hpp"
 #include "framework/console/text/text.hpp"
-#include "framework/console/services.hpp"
 
 namespace zem {
 namespace {

@@ -5,8 +5,8 @@
 #include <charconv>
 #include <cmath>
 
-#include "framework/console/text/text.hpp"
 #include "framework/console/services.hpp"
+#include "framework/console/text/text.hpp"
 
 namespace zem {
 namespace {

@@ -40,12 +40,18 @@ std::vector<double> distinct_values(int variable) {
     return {values.begin(), values.end()};
 }
 
+/// Whole numbers keep all their digits, or dates and other long codes would look alike.
+int digits_of(double value) {
+    const bool single = dat_current_file().description().value_size == ValueSize::single_precision;
+    return single && value != std::trunc(value) ? 7 : 15;
+}
+
 std::string value_line(const Variable& variable, double value) {
     std::string number = con_format_real(value, {.width = VALUE_WIDTH,
                                                  .decimals = VALUE_WIDTH - 2,
                                                  .whole_without_point = true,
                                                  .negative_exponents = true,
-                                                 .digits = 7});
+                                                 .digits = digits_of(value)});
     const auto text =
         std::ranges::find(variable.text_values, con_real8_to_real4(value), &TextValueRecord::code);
     if (text == variable.text_values.end()) return number;

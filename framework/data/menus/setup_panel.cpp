@@ -2,10 +2,10 @@
 
 #include <utility>
 
-#include "framework/console/keys/hot_keys.hpp"
 #include "framework/console/dialog/line_editor.hpp"
 #include "framework/console/dialog/messages.hpp"
 #include "framework/console/dialog/number_field.hpp"
+#include "framework/console/keys/hot_keys.hpp"
 #include "framework/console/session/session_state.hpp"
 #include "framework/console/text/number_format.hpp"
 #include "framework/console/text/text.hpp"
@@ -149,7 +149,8 @@ void draw_file_headers(int row) {
     const std::string& header = session.selection_file_header;
     dat_show_file_header(row + 2, SELECTION_KEYWORD, session.selection_file_name, header);
     if (!room_below) {
-        const int column = HEADER_NAME_COLUMN + static_cast<int>(session.selection_file_name.size());
+        const int column =
+            HEADER_NAME_COLUMN + static_cast<int>(session.selection_file_name.size());
         con_put_text(row + 2, column + 2, header);
     }
 }

@@ -73,5 +73,13 @@ TEST_F(VariableDialogs, TheValueListIsSortedDistinctAndKeepsToTheSelection) {
     EXPECT_EQ(dat_pick_variable_value(1, 0), 3);
 }
 
+TEST_F(VariableDialogs, TheValueListShowsLongCodesInFull) {
+    test::write_data_file("DATES.ZEM", "DAY\n19900101\n19900102\n", ValueSize::double_precision);
+    test::load_data_file("DATES.ZEM");
+    type("<esc>");
+    dat_pick_variable_value(1, 0);
+    EXPECT_TRUE(was_shown("19900102"));
+}
+
 }  // namespace
 }  // namespace zem
