@@ -47,7 +47,8 @@ public:
         const Window window(frame_);
         const MenuScreen screen{.menu = [this] { return menu(); },
                                 .draw = [this] { draw(); },
-                                .ready = [] { return true; }};
+                                .ready = [] { return true; },
+                                .intercept = [this](Key key) { return move_on(key); }};
         while (dat_run_menu(screen, state_) == MenuEnd::accepted) {
             if (check()) return true;
         }
@@ -76,6 +77,12 @@ private:
         con_put_text(11, LABEL_COLUMN, "Label      No. of Levels");
         con_put_text(frame_.row + frame_.height - 1, 12, " press <space> to enter/edit ",
                      Colour::prompt);
+    }
+
+    bool move_on(Key key) {
+        if (key != Key::right) return false;
+        dat_run_menu_step(menu(), state_.current, Key::down);
+        return true;
     }
 
     void edit(int k) {

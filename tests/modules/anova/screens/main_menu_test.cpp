@@ -1,5 +1,6 @@
 #include "modules/anova/setup/main_menu.hpp"
 
+#include "framework/data/files/file_header.hpp"
 #include "tests/support/data_fixtures.hpp"
 #include "tests/support/screen_test.hpp"
 
@@ -30,7 +31,7 @@ protected:
 
 const std::string VARIABLES = "v2 1<enter>3-14<enter>";
 const std::string CODED = VARIABLES + "o1 2<enter>1-3<enter>";
-const std::string TWO_BY_THREE = "w2<enter>1<enter>2<enter>2<enter>3<enter><enter>";
+const std::string TWO_BY_THREE = "w2<enter>1<enter>2<enter><right> <enter>3<enter><enter>";
 
 TEST_F(MainMenu, EnterWaitsUntilThereIsAFactorWithItsLevels) {
     EXPECT_EQ(play("<enter>" + VARIABLES + "<enter><esc>"), MenuEnd::escape);
@@ -109,6 +110,24 @@ TEST_F(MainMenu, WhatClearsTheCovariatesAndTheDesign) {
     EXPECT_TRUE(settings.stated.lacks_codes());
     play("<page_down><esc>");
     EXPECT_THAT(selection.dependents, ElementsAre());
+}
+
+TEST_F(MainMenu, WarnsOnceOfAFileWithoutMissingDataCodes) {
+    constexpr std::string_view WARNING = "Missing data are set to default values";
+    play("<esc>");
+    EXPECT_FALSE(was_shown(WARNING));
+
+    test::write_data_file("BARE.ZEM", "A,B\n1,2\n");
+    auto header = std::get<StoredHeader>(
+        dat_read_header_blocks(platform::File::open("BARE.ZEM").value(), FileType::raw));
+    header.blocks[missing_codes_block].clear();
+    const std::string head = dat_encode_header(header);
+    test::write_file("BARE.ZEM", test::read_file("BARE.ZEM").replace(0, head.size(), head));
+    test::load_data_file("BARE.ZEM");
+    play("<esc>");
+    EXPECT_THAT(screens().back(), testing::HasSubstr(WARNING));
+    play("<esc>");
+    EXPECT_THAT(screens().back(), testing::Not(testing::HasSubstr(WARNING)));
 }
 
 }  // namespace
