@@ -4,6 +4,7 @@
 #include <cassert>
 #include <cmath>
 
+#include "modules/common/stats/midranks.hpp"
 #include "modules/common/stats/normal_quantile.hpp"
 #include "modules/survival_regression/stats/newton.hpp"
 
@@ -15,19 +16,6 @@ std::vector<double> ascending(Residuals residuals) {
     std::ranges::transform(residuals, values.begin(), &Residual::residual);
     std::ranges::sort(values);
     return values;
-}
-
-/// Ranks from 1.
-std::vector<double> srg_mid_ranks(std::span<const double> sorted) {
-    std::vector<double> ranks;
-    for (auto first = sorted.begin(); first != sorted.end();) {
-        const auto last = std::upper_bound(first, sorted.end(), *first);
-        const auto ties = last - first;
-        const double rank = static_cast<double>(ranks.size()) + static_cast<double>(ties + 1) / 2;
-        ranks.insert(ranks.end(), ties, rank);
-        first = last;
-    }
-    return ranks;
 }
 
 }  // namespace
@@ -89,7 +77,7 @@ GraphPoints residuals_by_exponential_order(Residuals residuals, std::int64_t val
 
 GraphPoints residuals_by_normal_quantile(Residuals residuals) {
     const std::vector<double> sorted = ascending(residuals);
-    const std::vector<double> ranks = srg_mid_ranks(sorted);
+    const std::vector<double> ranks = midranks(sorted);
     const auto count = static_cast<double>(sorted.size());
     GraphPoints points;
     for (std::size_t k = 0; k < sorted.size(); ++k) {

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "modules/anova/stats/descriptive/group_statistics.hpp"
-#include "modules/anova/stats/descriptive/midranks.hpp"
+#include "modules/common/stats/midranks.hpp"
 #include "modules/common/stats/normal_quantile.hpp"
 
 namespace zem::anova {

@@ -2,7 +2,7 @@
 
 #include <numeric>
 
-#include "modules/anova/stats/descriptive/midranks.hpp"
+#include "modules/common/stats/midranks.hpp"
 
 namespace zem::anova {
 

@@ -3,9 +3,9 @@
 #include <span>
 #include <vector>
 
-namespace zem::anova {
+namespace zem {
 
 /// The rank of each value, counted from 1. Tied values share the mean of their ranks.
 std::vector<double> midranks(std::span<const double> values);
 
-}  // namespace zem::anova
+}  // namespace zem

@@ -1,8 +1,8 @@
-#include "modules/anova/stats/descriptive/midranks.hpp"
+#include "modules/common/stats/midranks.hpp"
 
 #include <algorithm>
 
-namespace zem::anova {
+namespace zem {
 
 std::vector<double> midranks(std::span<const double> values) {
     std::vector<double> sorted(values.begin(), values.end());
@@ -19,4 +19,4 @@ std::vector<double> midranks(std::span<const double> values) {
     return ranks;
 }
 
-}  // namespace zem::anova
+}  // namespace zem
