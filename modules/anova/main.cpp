@@ -8,7 +8,8 @@ namespace {
 constexpr ModuleInfo MODULE{.number = 16,
                             .title = "ZEM/3: GENERAL ANOVA/MANOVA",
                             .tag = "  [zem/3: manova]",
-                            .words = {"ZEM/3:", "GENERAL", "MANOVA"}};
+                            .words = {"ZEM/3:", "GENERAL", "MANOVA"},
+                            .keeps_plot_file = true};
 
 void mnv_run_module() {
     Settings settings;

@@ -150,5 +150,18 @@ TEST_F(AnovaProgram, ADoublePrecisionFileShiftedByABillionKeepsItsF) {
     EXPECT_THAT(row("Summary", "1"), ElementsAre(1, 24, 4, 1, 24, _));
 }
 
+TEST_F(AnovaProgram, ThePlotFileOfARowsMeansStaysOnDisk) {
+    constexpr int BY_PLOT_FILE = 1;
+    write_data_set("DATA.ZEM", "anova/effects_moore");
+    result =
+        run_program({.program = "zem_man",
+                     .data_file = "DATA.ZEM",
+                     .keys = "v1<enter>3<enter>o1-3<enter><enter>a<f10><f10><esc><esc><esc><esc>",
+                     .spawn_mode = BY_PLOT_FILE});
+    EXPECT_EQ(result.end_word, 16) << result.error_screen;
+    EXPECT_THAT(result.graphs, ElementsAre(HasSubstr("G_3:3")));
+    EXPECT_TRUE(std::filesystem::exists("LASTPLOT.ZGX"));
+}
+
 }  // namespace
 }  // namespace zem::test

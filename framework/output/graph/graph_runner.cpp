@@ -6,6 +6,7 @@
 
 #include "framework/console/dialog/messages.hpp"
 #include "framework/console/session/child_programs.hpp"
+#include "framework/console/session/module.hpp"
 #include "framework/output/graph/codec/profile.hpp"
 #include "framework/output/graph/graph_files.hpp"
 #include "framework/output/graph/show_graph.hpp"
@@ -149,7 +150,7 @@ bool out_show_graph_file(RecordImage& record, GraphDestination destination) {
     }
     const ChildResult result = con_run_program(
         "peek_n", std::array{std::string(PLOT_FILE_NAME), viewer_option(destination)});
-    platform::delete_file(PLOT_FILE_NAME);
+    if (!con_module().keeps_plot_file) platform::delete_file(PLOT_FILE_NAME);
 
     if (result.end != End::exited) {
         out_graph_error(result.end == End::killed ? ABNORMAL_END : " load impossible ");
