@@ -205,6 +205,7 @@ TEST_F(AnovaComparisons, EveryDescriptivePlotIsDrawn) {
         EXPECT_THAT(run_.graphs[i], HasSubstr(titles[i]));
     }
     EXPECT_THAT(run_.listing, HasSubstr("Total N: 98"));
+    EXPECT_THAT(run_.listing, HasSubstr("min = 17.3, max = 87.2"));
 }
 
 TEST_F(AnovaComparisons, InteractionPlotsOneByOneOrInABatch) {

@@ -18,16 +18,20 @@ std::string percent_text(double percent) {
 
 std::string root_line(int number, const DiscriminantFunction& function) {
     const std::string root = con_format_real_auto(function.root, {.width = 8});
-    return "LATENT ROOT " + std::to_string(number) + " = " + std::string(trim(root)) +
-           " (% explained = " + percent_text(function.percent) +
+    return "LATENT ROOT " + std::to_string(number) + " = " + std::string(trim(root));
+}
+
+std::string share_line(const DiscriminantFunction& function) {
+    return "(% explained = " + percent_text(function.percent) +
            ") (cumulative % = " + percent_text(function.cumulative_percent) + ")";
 }
 
 ResultsSheetCall coefficient_table(int number, const DiscriminantFunction& function,
                                    std::span<const std::string> names, const TestHeading& heading) {
-    ResultsSheetCall sheet{.titles = {root_line(number, function), heading.effect, heading.error},
-                           .label_heading = {"variable"},
-                           .columns = {{"  Raw   ", "Coeffic."}, {"Standard", "Coeffic."}}};
+    ResultsSheetCall sheet{
+        .titles = {root_line(number, function), share_line(function), heading.effect},
+        .label_heading = {"variable"},
+        .columns = {{"  Raw   ", "Coeffic."}, {"Standard", "Coeffic."}}};
     for (std::size_t i = 0; i < names.size(); ++i) {
         sheet.rows.push_back({names[i], {function.raw[i], function.standardized[i]}});
     }

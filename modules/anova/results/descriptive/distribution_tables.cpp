@@ -19,9 +19,13 @@ std::string figure(double value, int width, int decimals) {
     return con_format_real(value, {.width = width, .decimals = decimals, .left_justified = true});
 }
 
+/// Without the zeros that end its decimals, so that the title fits the page.
 std::string extreme(double value) {
-    const std::string text = con_format_real_auto(value, {.width = 8});
-    return std::string(trim(text));
+    std::string text(trim(con_format_real_auto(value, {.width = 8})));
+    if (text.find('.') != std::string::npos && text.find('E') == std::string::npos) {
+        text.erase(text.find_last_not_of('0') + 1);
+    }
+    return text == "." ? "0." : text;
 }
 
 std::string test_line(const KolmogorovSmirnovTest& test) {
