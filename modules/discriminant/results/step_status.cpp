@@ -105,6 +105,7 @@ void print_step_status(const StepwiseRun& run, const Labels& labels) {
         }
         out_print_line(printed);
     }
+    out_skip_lines();
 }
 
 }  // namespace zem::discriminant
