@@ -13,9 +13,11 @@ namespace zem::test {
 namespace {
 
 using testing::AllOf;
+using testing::DoubleNear;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::Not;
+using testing::Pointwise;
 
 /// Prints the whole of the sheet that the key opens, and closes it.
 std::string print(const std::string& key) {
@@ -35,6 +37,7 @@ protected:
         result = run_program({.program = "zem_sur",
                               .data_file = "DATA.ZEM",
                               .keys = set_up_keys_ + keys + "<esc><esc><esc>",
+                              .weight_variable = weight_variable,
                               .report_style = style});
         EXPECT_EQ(result.exit_code, 211);
         EXPECT_EQ(result.end_word, 19) << result.error_screen;
@@ -51,6 +54,7 @@ protected:
         return figures;
     }
 
+    int weight_variable = 0;
     ProgramRun result;
 
 private:
@@ -180,6 +184,37 @@ TEST_F(SurvivalProgram, SeveralGroups) {
 
     run(print("3") + "n");
     EXPECT_NEAR(row("880.6667").at(4), 0.34759582, 1e-5);
+}
+
+// Weighted least squares by base::solve on the hazards of the intervals, and the delta method
+TEST_F(SurvivalProgram, ModelPagesOfWeightedCases) {
+    weight_variable = 4;
+    choose("weighted", "lv1<enter>e2<enter>3<enter>7<enter>n8<enter><enter>");
+    run("mmm" + print("p"));
+    EXPECT_THAT(row("valid observations:"), ElementsAre(107, 66));
+    EXPECT_THAT(row("Weight 1"),
+                ElementsAre(DoubleNear(1.985268e-4, 1e-10), DoubleNear(1.539129e-7, 1e-10),
+                            DoubleNear(3.923173e-4, 1e-10), 1.275782, 0.09316608, 0.3052312,
+                            DoubleNear(-1.194437e-4, 1e-10), -152.7257, 10.77825, 5,
+                            DoubleNear(0.05595829, 5e-5)));
+
+    run("mmm" + print("d"));
+    EXPECT_THAT(row("Intno. 2"), Pointwise(DoubleNear(1e-8), {251.429, 1.154243e-3, 8.854634e-4,
+                                                              1.049266e-3, 9.485257e-4}));
+    run(print("h"));
+    EXPECT_THAT(row("Intno. 2"), Pointwise(DoubleNear(1e-8), {251.429, 1.767677e-3, 2.00535e-3,
+                                                              1.14478e-3, 1.428486e-3}));
+}
+
+// base::table of base::cut on the repeated cases, and survival::survdiff
+TEST_F(SurvivalProgram, TheFirstCodeGivenIsGroupOne) {
+    weight_variable = 4;
+    choose("weighted", "tv1<enter>e2<enter>3<enter>7<enter>g3<enter>30<enter>5<enter><enter>");
+    run(print("c") + print("1"));
+    EXPECT_NEAR(row("Test statistic =").at(0), -2.659481, 1e-5);
+    EXPECT_THAT(row("231.1111"),
+                Pointwise(DoubleNear(1e-6), {14.0, 44.0, 0.0, 3.0, 6.0, 12.0, 1 - 6 / 14.0,
+                                             1 - 12 / 42.5, 1 - 4 / 19.5, 1 - 7 / 52.0}));
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 namespace zem {
 
 /// The p-level of a chi-square for a cell of a sheet: zero below 5E-7. The probability is an
-/// approximation that is good to the six decimals of a column, but not to the digits that a sheet
+/// approximation that is good to about four decimals, but not to the digits that a sheet
 /// would show of a smaller figure.
 inline std::optional<double> shown_chi_square_p(std::optional<double> p) {
     constexpr double SMALLEST_SHOWN = 5e-7;

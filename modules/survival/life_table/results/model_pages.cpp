@@ -15,6 +15,9 @@ constexpr auto WEIGHTS_NOTE = "Note: Weights: 1=1., 2=1./V, 3=N(I)*H(I)";
 /// A slope of the hazard per day is often below a millionth.
 constexpr int PARAMETER_CELL_WIDTH = 12;
 
+/// The p-level of a chi-square is an approximation, which must not fill so wide a cell.
+constexpr int P_DECIMALS = 6;
+
 struct FunctionPage {
     std::vector<double> SurvivalCurves::*curve;
     std::string_view sheet_title;
@@ -62,7 +65,7 @@ std::vector<SheetColumn> parameter_columns(HazardModel model) {
     columns.insert(columns.end(), {{"Log-    ", "Likelhd."},
                                    {"", "Chi-Sqr."},
                                    {.lower_title = "   df   ", .whole_numbers = true},
-                                   {"", "  p     "}});
+                                   {.lower_title = "  p     ", .decimals = P_DECIMALS}});
     return columns;
 }
 

@@ -123,6 +123,9 @@ TEST_F(SurvivalPass, ProductLimitObeysTheCaseSelection) {
     con_session().selection_state = SelectionState::on;
     run(Analysis::product_limit, "<enter><esc><esc>");
     EXPECT_TRUE(was_shown("valid observations: 4 "));
+
+    load_cases(5);
+    expect_refusal(Analysis::product_limit, " Less than two valid cases.");
 }
 
 TEST_F(SurvivalPass, AWidthThatDoesNotSuitGivesWayToTheNumberOfIntervals) {
