@@ -5,13 +5,13 @@
 #include <cmath>
 #include <thread>
 
-#include "../files/laid_bytes.hpp"
 #include "framework/console/keys/break_check.hpp"
 #include "framework/console/session/session_state.hpp"
 #include "framework/data/cases/current_file.hpp"
 #include "framework/data/cases/weight.hpp"
 #include "framework/data/selection/condition.hpp"
 #include "tests/support/data_fixtures.hpp"
+#include "tests/support/laid_bytes.hpp"
 #include "tests/support/screen_test.hpp"
 
 namespace zem::test {

@@ -1,11 +1,11 @@
 #include "framework/data/cases/current_file.hpp"
 
-#include "../files/laid_bytes.hpp"
 #include "framework/console/keys/hot_keys.hpp"
 #include "framework/console/session/session_state.hpp"
 #include "framework/data/cases/weight.hpp"
 #include "framework/data/selection/condition.hpp"
 #include "tests/support/data_fixtures.hpp"
+#include "tests/support/laid_bytes.hpp"
 #include "tests/support/screen_test.hpp"
 
 namespace zem::test {

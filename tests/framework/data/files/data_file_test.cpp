@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "framework/console/text/number_format.hpp"
-#include "laid_bytes.hpp"
+#include "tests/support/laid_bytes.hpp"
 #include "tests/support/work_folder.hpp"
 
 namespace zem::test {

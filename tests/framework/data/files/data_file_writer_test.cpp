@@ -5,7 +5,7 @@
 
 #include <csignal>
 
-#include "laid_bytes.hpp"
+#include "tests/support/laid_bytes.hpp"
 #include "tests/support/work_folder.hpp"
 
 namespace zem::test {

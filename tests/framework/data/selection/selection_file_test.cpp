@@ -3,7 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "../files/laid_bytes.hpp"
+#include "tests/support/laid_bytes.hpp"
 #include "tests/support/work_folder.hpp"
 
 namespace zem::test {
