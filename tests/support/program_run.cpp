@@ -1,11 +1,13 @@
 #include "tests/support/program_run.hpp"
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <iostream>
 #include <regex>
@@ -50,8 +52,13 @@ std::string state_file(const ProgramCall& call) {
     return con_format_state_file(stored);
 }
 
-/// The exit code, or 128 and the signal as the shell gives it.
-int run_without_terminal(const std::string& path, unsigned seconds_allowed) {
+struct ProcessEnd {
+    int exit_code;  ///< or 128 and the signal, as the shell gives it
+    ProcessCost cost;
+};
+
+ProcessEnd run_without_terminal(const std::string& path, unsigned seconds_allowed) {
+    const auto start = std::chrono::steady_clock::now();
     const pid_t child = fork();
     if (child == 0) {
         dup2(open("/dev/null", O_RDONLY), STDIN_FILENO);
@@ -61,10 +68,13 @@ int run_without_terminal(const std::string& path, unsigned seconds_allowed) {
         _exit(127);
     }
     int status = 0;
-    if (child < 0 || waitpid(child, &status, 0) != child) {
+    rusage usage{};
+    if (child < 0 || wait4(child, &status, 0, &usage) != child) {
         throw std::runtime_error("cannot run " + path);
     }
-    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
+    return {.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status),
+            .cost = {elapsed.count(), usage.ru_maxrss}};
 }
 
 std::string read_screen_dump() {
@@ -98,14 +108,15 @@ ProgramRun run_program(const ProgramCall& call) {
     fs::remove(SCREEN_DUMP_NAME);
     const std::set<fs::path> older_graphs = graph_files();
 
-    const int exit_code =
+    const ProcessEnd end =
         run_without_terminal(ZEM_BIN_DIR "/" + std::string(call.program), call.seconds_allowed);
     const StoredSession left = con_parse_state_file(read_file(STATE_FILE_NAME));
-    ProgramRun run{.exit_code = exit_code,
+    ProgramRun run{.exit_code = end.exit_code,
                    .end_word = left.session.module_end_word,
                    .listing = read_listing(LISTING_FILE),
                    .error_screen = read_screen_dump(),
-                   .standard_error = read_file(ERROR_FILE)};
+                   .standard_error = read_file(ERROR_FILE),
+                   .cost = end.cost};
     std::cerr << run.standard_error;
     if (left.macro) run.bytes_played = left.macro->position;
     for (const fs::path& file : graph_files()) {

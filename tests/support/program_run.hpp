@@ -21,6 +21,12 @@ struct ProgramCall {
     unsigned seconds_allowed = 100;
 };
 
+/// What a whole process took. It is there for the benchmark; no test looks at it.
+struct ProcessCost {
+    double seconds;
+    long peak_kilobytes;
+};
+
 struct ProgramRun {
     int exit_code;             ///< 128 and the signal after a crash, SIGALRM when the time ran out
     int end_word;              ///< the module's number after a normal quit
@@ -29,6 +35,7 @@ struct ProgramRun {
     std::vector<std::string> graphs;  ///< the SVG files, in the order made
     std::string standard_error;
     std::optional<std::int64_t> bytes_played;  ///< empty when the keys ran out
+    ProcessCost cost;
 };
 
 /// Runs a built program in the current directory without a terminal, with a disk listing open.
