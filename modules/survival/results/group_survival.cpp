@@ -32,7 +32,7 @@ std::vector<SheetCell> interval_cells(const GroupInterval& interval) {
 ResultsSheetCall sheet_of_intervals(const GroupLifeTable& table) {
     ResultsSheetCall sheet{.label_heading = {"", "Lower", "Limit"}};
     for (const GroupInterval& interval : table) {
-        sheet.rows.push_back({figure_text(interval.lower_limit, LIMIT_WIDTH)});
+        sheet.rows.push_back({time_text(interval.lower_limit, LIMIT_WIDTH)});
     }
     return sheet;
 }

@@ -26,8 +26,16 @@ std::string figure_text(std::optional<double> value, int width) {
     return con_format_real_auto(value, {.width = width, .fractions_fill_width = true});
 }
 
+std::string time_text(double time, int width) {
+    constexpr int EXPONENT_FORM_WIDTH = 8;
+    const std::string text = figure_text(time, width);
+    if (time == 0 || text.find_first_of("123456789") != std::string::npos) return text;
+    return con_format_real_auto(
+        time, {.width = EXPONENT_FORM_WIDTH, .left_justified = true, .negative_exponents = true});
+}
+
 std::string time_label(const Observation& observation) {
-    return figure_text(observation.time, 6) + (observation.censored ? "+" : " ");
+    return time_text(observation.time, 6) + (observation.censored ? "+" : " ");
 }
 
 }  // namespace zem::survival

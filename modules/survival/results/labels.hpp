@@ -27,6 +27,9 @@ std::vector<VariableLine> describe_variables(const TimeSettings& times, const Gr
 /// A figure with as many of eight places as fit the width.
 std::string figure_text(std::optional<double> value, int width);
 
+/// Likewise, but a time too short for its digits to show takes an exponent and never reads as 0.
+std::string time_text(double time, int width);
+
 /// The time in six columns, then "+" if it is censored.
 std::string time_label(const Observation& observation);
 

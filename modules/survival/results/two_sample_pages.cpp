@@ -51,8 +51,8 @@ ResultsSheetCall gehan_sheet(const GehanTest& test, std::span<const Group> group
 ResultsSheetCall cox_f_sheet(const CoxFTest& test) {
     ResultsSheetCall sheet{
         .titles = {"F-Test",
-                   "T1 = " + figure_text(test.first_mean, WIDE) +
-                       "  T2 =    " + figure_text(test.second_mean, WIDE),
+                   "T1 = " + time_text(test.first_mean, WIDE) +
+                       "  T2 =    " + time_text(test.second_mean, WIDE),
                    "F(" + count_text(test.df1, NARROW) + "," + count_text(test.df2, NARROW) +
                        ") = " + figure_text(test.f, WIDE) +
                        "  p = " + (test.p ? p_text(test.p) : "-------")},
@@ -63,7 +63,7 @@ ResultsSheetCall cox_f_sheet(const CoxFTest& test) {
                     {"Kap/Meir", "Estimate"}}};
     for (const EventTime& event : test.events) {
         sheet.rows.push_back(
-            {figure_text(event.time, NARROW),
+            {time_text(event.time, NARROW),
              {event.at_risk, event.failures, event.hazard, event.survival_before}});
     }
     sheet.rows.push_back(
@@ -97,7 +97,7 @@ ResultsSheetCall peto_sheet(const ScoreTest& test) {
     ResultsSheetCall sheet = score_sheet("Peto & Peto Wilcoxon Test", test.statistic);
     sheet.columns = {{"", "Score"}};
     for (const auto& [observation, score] : test.rows) {
-        sheet.rows.push_back({figure_text(observation.time, NARROW), {score}});
+        sheet.rows.push_back({time_text(observation.time, NARROW), {score}});
     }
     return sheet;
 }

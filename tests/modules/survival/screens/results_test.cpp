@@ -132,6 +132,11 @@ TEST(LifeTableSheet, SaysWhenAMedianIsNotReached) {
     EXPECT_EQ(note(30), "");
 }
 
+TEST(TimeLabel, OfAVeryShortTimeDoesNotReadAsZero) {
+    EXPECT_EQ(time_label({.time = 2.5e-9, .censored = true}), ".25E-8+");
+    EXPECT_EQ(time_label({.time = 0.25}), ".25000 ");
+}
+
 TEST(GroupSurvivalPlot, IsInPerCentAndEndsWhereNobodyIsLeft) {
     const auto tables = group_life_tables(sample("1 3+ | 1 10"), 2);
     const GraphRecord plot =
