@@ -97,7 +97,7 @@ void put_glyph(int row, int column, Glyph glyph, bool unicode) {
         return;
     }
     const PlainGlyph plain = plain_glyph(glyph.character);
-    const auto character = static_cast<chtype>(plain.character);
+    const chtype character = static_cast<unsigned char>(plain.character);
     mvwaddch(stdscr, row, column, plain.line_drawing ? NCURSES_ACS(character) : character);
 }
 
