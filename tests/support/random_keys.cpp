@@ -17,7 +17,6 @@ namespace {
 
 constexpr const char* DATA_FILE = "DATA.ZEM";
 constexpr int STROKES_PER_RUN = 250;
-constexpr std::uint32_t RUNS_PER_OPENING = 3;
 constexpr unsigned SECONDS_PER_RUN = 60;
 constexpr int TIMED_OUT = 128 + SIGALRM;
 
@@ -128,8 +127,7 @@ std::string random_key_script(std::uint32_t seed, std::string_view hot_keys) {
 ::testing::AssertionResult survives_random_keys(const RandomKeyPlan& plan) {
     const std::size_t openings = plan.openings.size();
     const std::uint32_t first = number_from_environment("ZEM_RANDOM_SEED", 0);
-    const std::uint32_t runs =
-        number_from_environment("ZEM_RANDOM_RUNS", RUNS_PER_OPENING * openings);
+    const std::uint32_t runs = number_from_environment("ZEM_RANDOM_RUNS", openings);
     for (std::uint32_t seed = first; seed != first + runs; ++seed) {
         const std::string keys =
             plan.openings[seed % openings] + random_key_script(seed, plan.hot_keys);

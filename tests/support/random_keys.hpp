@@ -9,8 +9,9 @@
 
 /// Feeds a built program seeded random keys, in search of crashes, hangs and stray exceptions.
 ///
-/// ZEM_RANDOM_RUNS sets the number of runs and ZEM_RANDOM_SEED the seed of the first. A seed
-/// decides everything about its run, so a failure is repeated by its seed with one run.
+/// There is one run for each opening, unless ZEM_RANDOM_RUNS gives their number; ZEM_RANDOM_SEED
+/// is the seed of the first. A seed decides everything about its run, so a failure is repeated by
+/// its seed with one run.
 namespace zem::test {
 
 struct RandomKeyPlan {
