@@ -21,8 +21,22 @@ RandomKeyPlan survival_plan() {
                      "m" + times + "g3<enter>1-3<enter><enter>d"}};
 }
 
+RandomKeyPlan regression_plan() {
+    const std::string model = "v1<enter>3 5-7<enter>e2<enter>0<enter>1<enter>";
+    const std::string strata = "ad4<enter>1 2<enter>";
+    const std::string estimate = "<enter><enter><space>";
+    return {.program = "zem_su2",
+            .sample = "samples/su2/lung.csv",
+            .hot_keys = "mvecadonspg123y",
+            .openings = {"", "fv1<enter>e2<enter>0<enter>1<enter><enter>", "r" + model + strata,
+                         "r" + model + "<enter>", "r" + model + strata + estimate,
+                         "r" + model + estimate + "3", "rm" + model + estimate + "v",
+                         "rmm" + model + estimate + "m", "rmmm" + model + strata + estimate}};
+}
+
 const std::vector<RandomKeyPlan> PLANS{
     survival_plan(),
+    regression_plan(),
 };
 
 class RandomKeys : public testing::TestWithParam<RandomKeyPlan> {};

@@ -82,7 +82,7 @@ TEST_F(RegressionProgram, StratifiedCox) {
     expect("Regression Results", "valid observations:", {224});
     expect("Parameter Estimates", "KARNO",
            {DoubleNear(-0.009305694, 5e-5), DoubleNear(0.006590701, 5e-5)});
-    EXPECT_THAT(result.listing, HasSubstr("-612.84"));
+    expect("Comparison of Stratified", "-612.842", {testing::_, testing::_, 3, 0});
 }
 
 // R's survival::survreg, here and below; log-likelihoods without their constant terms.

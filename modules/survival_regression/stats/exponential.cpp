@@ -10,6 +10,8 @@
 namespace zem::regression {
 namespace {
 
+constexpr int MAX_HALVINGS = 40;
+
 double total_time(Observations cases) {
     double total = 0;
     for (const Observation& observation : cases) {
@@ -40,6 +42,20 @@ Likelihood srg_exponential_likelihood(Observations cases, const Matrix& design,
     return likelihood;
 }
 
+/// Takes the step, halved until the likelihood no longer drops. A full step overshoots by about
+/// the hazard ratio itself for a small group that dies early.
+void climb(Observations cases, const Matrix& design, std::span<const double> step,
+           std::vector<double>& beta, Likelihood& likelihood) {
+    const std::vector<double> from = beta;
+    const double previous = likelihood.value;
+    for (int halvings = 0; halvings <= MAX_HALVINGS; ++halvings) {
+        beta = from;
+        add_scaled(beta, step, std::ldexp(1.0, -halvings));
+        likelihood = srg_exponential_likelihood(cases, design, beta);
+        if (std::isfinite(likelihood.value) && !has_dropped(previous, likelihood.value)) return;
+    }
+}
+
 }  // namespace
 
 Outcome<Fit> srg_fit_exponential(Observations cases, const RegressionOptions& options,
@@ -54,11 +70,11 @@ Outcome<Fit> srg_fit_exponential(Observations cases, const RegressionOptions& op
     const Matrix design = design_matrix(cases);
     std::vector<double> beta(design.columns());
     beta.back() = log_time_per_death(cases);
-    const auto null_information = srg_exponential_likelihood(cases, design, beta).information;
+    Likelihood current = srg_exponential_likelihood(cases, design, beta);
+    const SymmetricMatrix null_information = current.information;
 
     double previous = 0;
     for (int count = 1; count <= options.max_iterations; ++count) {
-        const Likelihood current = srg_exponential_likelihood(cases, design, beta);
         if (!std::isfinite(current.value)) return Failure{RegressionStatus::singular};
         if (!on_iteration({count, current.value, beta})) {
             return Failure{RegressionStatus::user_break};
@@ -72,8 +88,8 @@ Outcome<Fit> srg_fit_exponential(Observations cases, const RegressionOptions& op
             if (has_infinite_estimate(cases, design)) return Failure{RegressionStatus::singular};
             return Fit{beta, factor->inverse(), current.value};
         }
-        add_scaled(beta, step, 1);
         previous = current.value;
+        climb(cases, design, step, beta, current);
     }
     return Failure{RegressionStatus::exponential_iteration_limit};
 }

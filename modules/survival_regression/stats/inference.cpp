@@ -20,7 +20,7 @@ std::vector<ParameterEstimate> parameter_estimates(const Fit& fit) {
     std::vector<ParameterEstimate> rows;
     for (int k = 0; k < fit.covariance.order(); ++k) {
         ParameterEstimate row{.beta = fit.parameters[k]};
-        if (const double variance = fit.covariance(k, k); variance > 0) {
+        if (const double variance = fit.covariance(k, k); variance > 0 && std::isfinite(variance)) {
             row.standard_error = std::sqrt(variance);
             row.t_value = row.beta / *row.standard_error;
         }

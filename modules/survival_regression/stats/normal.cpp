@@ -18,6 +18,10 @@ namespace {
 /// A sigma up to this share of the largest time is the rounding error of an exact fit.
 constexpr double NEGLIGIBLE_SIGMA = 1e-10;
 
+/// Below this the criterion shrinks with sigma. Times in a large unit would otherwise meet it at
+/// the first step, far from the maximum.
+constexpr double SMALL_SIGMA = 0.1;
+
 /// Slopes, constant, sigma.
 using Theta = std::vector<double>;
 
@@ -112,9 +116,10 @@ Theta em_step(Observations cases, const Matrix& design, const Cholesky& products
     return next;
 }
 
-bool agree_within(const Theta& a, const Theta& b, double criterion) {
-    return std::ranges::equal(a, b,
-                              [=](double x, double y) { return std::abs(x - y) <= criterion; });
+bool has_settled(const Theta& previous, const Theta& theta, double criterion) {
+    const double tolerance = criterion * std::min(1.0, theta.back() / SMALL_SIGMA);
+    return std::ranges::equal(previous, theta,
+                              [=](double x, double y) { return std::abs(x - y) <= tolerance; });
 }
 
 double least_sigma(Observations cases) {
@@ -163,7 +168,7 @@ Outcome<Fit> srg_fit_normal_em(Observations cases, std::span<const double> start
     for (int count = 1; count <= options.max_iterations + 1; ++count) {
         if (!(theta.back() > sigma_floor)) return Failure{RegressionStatus::singular};
         const Theta previous = std::exchange(theta, em_step(cases, design, *products, theta));
-        if (agree_within(previous, theta, options.convergence_criterion)) {
+        if (has_settled(previous, theta, options.convergence_criterion)) {
             return fit_at(cases, design, theta);
         }
         if (!on_iteration({count, std::nullopt, std::span(theta).first(design.columns())})) {
@@ -187,7 +192,7 @@ std::optional<NormalNullModel> srg_fit_normal_null(Observations cases,
     for (int count = 1; count <= options.max_iterations; ++count) {
         const Theta previous = std::exchange(theta, em_step(times, design, products, theta));
         if (!(theta.back() > 0)) break;
-        if (agree_within(previous, theta, options.convergence_criterion)) {
+        if (has_settled(previous, theta, options.convergence_criterion)) {
             return NormalNullModel{theta[0], theta[1], srg_normal_log_likelihood(times, theta)};
         }
     }

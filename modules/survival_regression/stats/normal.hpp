@@ -13,8 +13,8 @@ namespace zem::regression {
 /// EM algorithm (Wolynetz 1979, Applied Statistics algorithm AS 139). On logarithms of times it is
 /// the lognormal model. `start` holds slopes, constant and sigma; when it is empty or its sigma is
 /// not positive, the fit starts from least squares. It has converged when no parameter changes by
-/// more than the criterion, in absolute terms. Each iteration short of that is reported, up to one
-/// more than the maximum.
+/// more than the criterion, in absolute terms; for a sigma below 0.1 the criterion shrinks in
+/// proportion. Each iteration short of that is reported, up to one more than the maximum.
 ///
 /// Fails with `user_break`, `singular`, `fewer_uncensored_than_parameters` or `iteration_limit`.
 Outcome<Fit> srg_fit_normal_em(Observations cases, std::span<const double> start,

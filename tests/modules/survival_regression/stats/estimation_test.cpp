@@ -190,6 +190,28 @@ TEST(Normal, WithoutCensoringItIsLeastSquaresAtOnce) {
     EXPECT_EQ(status_of(srg_fit_normal_em(three_deaths, {}, {})), fewer_uncensored_than_parameters);
 }
 
+// R's survival::survreg(dist = "gaussian") on the times as they stand in TRIAL.
+TEST(Normal, TimesInALargeUnitGiveTheSameFit) {
+    const Cases cases = changed(TRIAL, [](Observation& o) { o.time /= 1e6; });
+    const auto result = std::get<RegressionResult>(estimate(RegressionModel::normal, cases));
+    EXPECT_THAT(result.fit.parameters,
+                ElementsAre(DoubleNear(-5.337374e-6, 5e-9), DoubleNear(0.591261e-6, 1e-9),
+                            DoubleNear(14.811364e-6, 5e-9), DoubleNear(7.937479e-6, 5e-9)));
+    EXPECT_NEAR(result.fit.log_likelihood - result.null_log_likelihood, 0.6682286, 1e-5);
+}
+
+// With one 0/1 predictor each group's mean is its time per death.
+TEST(Exponential, ASmallGroupThatDiesEarlyIsFitted) {
+    Cases cases = changed(TRIAL, [](Observation& o) { o.predictors = {0}; });
+    cases.push_back({0.004, true, {1}});
+    cases.push_back({0.016, true, {1}});
+    const auto outcome = srg_fit_exponential(cases, {});
+    ASSERT_EQ(status_of(outcome), std::nullopt);
+    EXPECT_THAT(
+        std::get<Fit>(outcome).parameters,
+        ElementsAre(DoubleNear(std::log(0.01 / 15.9), 1e-3), DoubleNear(std::log(15.9), 1e-3)));
+}
+
 // Expected values from the complementary error function, and at 40 from the asymptotic series.
 TEST(Normal, HazardAndLogTailHoldFarFromTheFit) {
     const double table[][3] = {{-40, 0, 0},
@@ -214,6 +236,9 @@ TEST(Inference, FiguresThatCannotBeComputedAreEmpty) {
     EXPECT_FALSE(rows[1].standard_error);
     EXPECT_FALSE(rows[1].t_value);
     EXPECT_FALSE(test_against_null_model(result));
+
+    result.fit.covariance(1, 1) = HUGE_VAL;
+    EXPECT_FALSE(parameter_estimates(result.fit)[1].t_value);
 }
 
 }  // namespace
