@@ -163,9 +163,9 @@ Replacement::~Replacement() {
     if (!temporary_.empty()) unlink(temporary_.c_str());
 }
 
-bool Replacement::commit() {
+bool Replacement::commit(Flush flush) {
     // A failed flush is final: a second one would report success for pages that are lost.
-    if (fsync(file_.descriptor_) != 0) return false;
+    if (flush == Flush::wait && fsync(file_.descriptor_) != 0) return false;
     if (std::rename(temporary_.c_str(), target_.c_str()) != 0) return false;
     temporary_.clear();
     return true;

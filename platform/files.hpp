@@ -58,8 +58,11 @@ public:
 
     File& file() { return file_; }
 
-    /// Flushes the file to the disk and renames it.
-    [[nodiscard]] bool commit();
+    /// Whether to wait until the disk has the file, so that it survives a power failure too.
+    enum class Flush { wait, skip };
+
+    /// Puts the file in the target's place.
+    [[nodiscard]] bool commit(Flush flush = Flush::wait);
 
 private:
     Replacement(File file, std::string temporary, std::string target);

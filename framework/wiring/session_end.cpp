@@ -27,10 +27,12 @@ StoredSession hand_over_session() {
     return stored;
 }
 
-/// A failure leaves the state of the previous program in place.
+/// A failure leaves the state of the previous program in place. Settings are not worth a wait for
+/// the disk at every exit.
 bool write_state_file(std::string_view bytes) {
     std::optional<platform::Replacement> state = platform::Replacement::begin(STATE_FILE_NAME);
-    return state && state->file().write_at(0, bytes) && state->commit();
+    return state && state->file().write_at(0, bytes) &&
+           state->commit(platform::Replacement::Flush::skip);
 }
 
 }  // namespace

@@ -16,6 +16,11 @@ namespace {
 
 constexpr std::size_t BUFFER_SIZE = std::size_t{1} << 16;
 
+/// Cases are decoded in batches whose values stay in the processor's nearest cache. The break
+/// check and the progress bar are served between batches.
+constexpr std::size_t VALUES_PER_BATCH = 1024;
+static_assert(VALUES_PER_BATCH > MAX_VARIABLES);
+
 /// The case records of a file, one after the other, through a buffer.
 class RecordStream {
 public:
@@ -24,17 +29,16 @@ public:
           record_size_(file.record_size()),
           buffer_(std::max(BUFFER_SIZE, record_size_)) {}
 
-    /// Empty when the file does not hold it.
-    std::string_view next() {
+    /// At most that many records. Empty when the file holds no further one.
+    std::string_view next(std::size_t most) {
         if (unread_.empty()) {
             const std::size_t records = file_.read_records(next_to_fetch_, buffer_);
-            if (records == 0) return {};
             next_to_fetch_ += static_cast<std::int64_t>(records);
             unread_ = {buffer_.data(), records * record_size_};
         }
-        const std::string_view record(unread_.data(), record_size_);
-        unread_.remove_prefix(record_size_);
-        return record;
+        const std::string_view records = unread_.substr(0, most * record_size_);
+        unread_.remove_prefix(records.size());
+        return records;
     }
 
 private:
@@ -57,62 +61,77 @@ struct CaseReader::State {
             }
         }
         if (options.show_progress) progress.emplace(file.case_count(), options.progress_row);
-        user_stop = false;
     }
 
-    /// False after a break or a read error.
-    bool read_next() {
-        if (user_stop || con_check_break()) return false;
-        ++current.number;
-        if (progress) progress->advance(current.number);
-
-        const std::string_view record = records.next();
-        if (record.empty()) {
+    /// The cases of the next records that the selection and the weight let through.
+    /// Sets `broken` after a read error.
+    std::span<const Case> decode_batch() {
+        const auto remaining = static_cast<std::size_t>(file.case_count() - cases_read);
+        const std::string_view bytes = records.next(std::min(batch.size(), remaining));
+        if (bytes.empty()) {
             con_session().data_file_state = DataFileState::none;
             dat_report_read_error();
-            return false;
+            broken = true;
         }
-        current.name = record.substr(0, file.description().case_name_length);
-        values.front() = static_cast<double>(current.number);
-        file.decode_values(record, std::span(values).subspan(1));
-        return true;
+        const std::size_t record_size = file.record_size();
+        const auto name_length = static_cast<std::size_t>(file.description().case_name_length);
+        std::size_t kept = 0;
+        for (std::size_t start = 0; start < bytes.size(); start += record_size) {
+            const std::string_view record(bytes.data() + start, record_size);
+            const std::span<double> row(values.data() + kept * row_length, row_length);
+            row.front() = static_cast<double>(++cases_read);
+            file.decode_values(record, row.subspan(1));
+            if (!is_selected(row)) continue;
+            if (const std::optional<double> weight = weight_of(row)) {
+                batch[kept++] = {cases_read, *weight, row, {record.data(), name_length}};
+            }
+        }
+        if (progress) progress->advance(cases_read);
+        return {batch.data(), kept};
     }
 
-    bool is_selected() const {
+    bool is_selected(std::span<const double> row) const {
         return !selection ||
-               dat_test_case_condition(selection->compiled, values) == selection->include;
+               dat_test_case_condition(selection->compiled, row) == selection->include;
     }
 
-    bool take_weight() {
-        if (!weight_variable) return true;
-        current.weight = values[weight_number];
-        return current.weight > 0 && !weight_variable->is_missing(current.weight);
+    /// Empty for a case that its weight leaves out.
+    std::optional<double> weight_of(std::span<const double> row) const {
+        if (!weight_variable) return 1;
+        const double weight = row[weight_number];
+        if (weight_variable->is_missing(weight) || weight <= 0) return std::nullopt;
+        return weight;
     }
 
     const DataFile& file = dat_current_file();
     RecordStream records{file};
-    std::vector<double> values = std::vector<double>(file.variable_count() + 1);
-    Case current{.number = 0, .weight = 1, .values = values};
+    std::size_t row_length = file.variable_count() + 1;
+    std::vector<Case> batch = std::vector<Case>(VALUES_PER_BATCH / row_length);
+    std::vector<double> values = std::vector<double>(VALUES_PER_BATCH);
+    std::int64_t cases_read = 0;
     std::optional<SelectionCondition> selection;
     const Variable* weight_variable = nullptr;
     int weight_number = 0;
     std::optional<ProgressBar> progress;
-    bool& user_stop = con_user_stop_flag();
     bool broken = false;
 };
 
-CaseReader::CaseReader(const PassOptions& options) : state_(std::make_unique<State>(options)) {}
+CaseReader::CaseReader(const PassOptions& options)
+    : state_(std::make_unique<State>(options)), user_stop_(con_user_stop_flag()) {
+    user_stop_ = false;
+}
 
 CaseReader::~CaseReader() = default;
 
-const Case* CaseReader::dat_read_case() {
+bool CaseReader::read_batch() {
     State& state = *state_;
-    while (!state.broken && state.current.number < state.file.case_count()) {
-        state.broken = !state.read_next();
-        if (!state.broken && state.is_selected() && state.take_weight()) return &state.current;
+    while (!state.broken && (!unread_.empty() || state.cases_read < state.file.case_count())) {
+        state.broken = user_stop_ || con_check_break();
+        unread_ = state.broken ? std::span<const Case>() : state.decode_batch();
+        if (!unread_.empty()) return true;
     }
     state.progress.reset();
-    return nullptr;
+    return false;
 }
 
 bool CaseReader::broken() const {

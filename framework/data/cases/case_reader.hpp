@@ -44,13 +44,22 @@ public:
     ~CaseReader();
 
     /// Null after the last case, a break or a read error.
-    const Case* dat_read_case();
+    const Case* dat_read_case() {
+        if ((unread_.empty() || user_stop_) && !read_batch()) return nullptr;
+        const Case* next = unread_.data();
+        unread_ = unread_.subspan(1);
+        return next;
+    }
 
     bool broken() const;
 
 private:
+    bool read_batch();
+
     struct State;
     std::unique_ptr<State> state_;
+    std::span<const Case> unread_;
+    bool& user_stop_;
 };
 
 /// The one data pass. `visit(const Case&)` returns nothing, or false to stop.

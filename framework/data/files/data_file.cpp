@@ -144,20 +144,6 @@ std::size_t DataFile::read_records(std::int64_t first_case, std::span<char> buff
            record_size();
 }
 
-void DataFile::decode_values(std::string_view record, std::span<double> values) const {
-    record.remove_prefix(description_.case_name_length);
-    if (description_.value_size == ValueSize::double_precision) {
-        for (std::size_t i = 0; i < values.size(); ++i) {
-            values[i] = load_field<double>(record, i * sizeof(double));
-        }
-        return;
-    }
-    for (std::size_t i = 0; i < values.size(); ++i) {
-        const auto value = load_field<float>(record, i * sizeof(float));
-        values[i] = std::isfinite(value) ? value : con_real4_to_real8(value);
-    }
-}
-
 std::optional<std::string> DataFile::case_name(std::int64_t case_number) const {
     if (case_number < 1 || case_number > case_count_) return std::nullopt;
     const auto name = dat_read_at(file_, position_of(case_number), description_.case_name_length);

@@ -9,6 +9,8 @@
 #include <variant>
 #include <vector>
 
+#include "framework/console/text/missing_values.hpp"
+#include "framework/data/files/bytes.hpp"
 #include "platform/files.hpp"
 
 namespace zem {
@@ -115,6 +117,20 @@ private:
     std::int64_t case_count_;
     std::int64_t data_start_;
 };
+
+inline void DataFile::decode_values(std::string_view record, std::span<double> values) const {
+    const auto start = static_cast<std::size_t>(description_.case_name_length);
+    if (description_.value_size == ValueSize::double_precision) {
+        for (std::size_t i = 0; i < values.size(); ++i) {
+            values[i] = load_field<double>(record, start + i * sizeof(double));
+        }
+        return;
+    }
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        const auto value = load_field<float>(record, start + i * sizeof(float));
+        values[i] = std::isnan(value) ? con_real4_to_real8(value) : value;
+    }
+}
 
 /// The text value of a code, and the code of a text value. Codes compare in single precision.
 std::optional<std::string> dat_lookup_text_value(const Variable& variable, double code);

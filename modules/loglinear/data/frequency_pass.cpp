@@ -29,14 +29,13 @@ public:
         std::size_t cell = 0;
         for (const Coder& coder : coders_) {
             const double value = c.value(coder.number);
-            if (coder.variable->is_missing(value) || std::abs(value) > LARGEST_CODE) {
-                return std::nullopt;
-            }
-            const int place = static_cast<int>(value) - coder.lowest_code;
-            if (place < 0 || place >= std::ssize(coder.offsets)) return std::nullopt;
-            const std::optional<std::uint16_t> offset = coder.offsets[place];
-            if (!offset) return std::nullopt;
-            cell += *offset;
+            const bool in_range = std::abs(value) <= LARGEST_CODE;  // false for a NaN too
+            if (!in_range || value == coder.missing_code) return std::nullopt;
+            // A code below the lowest wraps round to a place beyond the last.
+            const auto place =
+                static_cast<std::size_t>(static_cast<int>(value) - coder.lowest_code);
+            if (place >= coder.offsets.size() || !coder.offsets[place]) return std::nullopt;
+            cell += *coder.offsets[place];
         }
         return cell;
     }
@@ -44,7 +43,7 @@ public:
 private:
     struct Coder {
         int number;
-        const Variable* variable;
+        double missing_code;
         int lowest_code;
         /// What each code from the lowest on adds to the index of the cell.
         std::vector<std::optional<std::uint16_t>> offsets;
@@ -53,7 +52,7 @@ private:
     static Coder coder_of(const Factor& factor, std::size_t stride) {
         const auto [lowest, highest] = std::ranges::minmax(factor.codes);
         Coder coder{.number = factor.variable,
-                    .variable = &dat_variable(factor.variable),
+                    .missing_code = dat_variable(factor.variable).missing_code,
                     .lowest_code = lowest};
         coder.offsets.resize(highest - lowest + 1);
         for (std::size_t level = 0; level < factor.codes.size(); ++level) {

@@ -128,19 +128,38 @@ TEST_F(CaseReaderTest, AConfirmedBreakEndsOnePassOnly) {
     EXPECT_EQ(pass().size(), 2U);
 }
 
-TEST_F(CaseReaderTest, TheBarGrowsInHalfCellsAndGoesWithThePass) {
-    load_csv("A\n1\n2\n3\n4\n5\n6\n7\n8\n9\n10\n");
+int steps_in(const std::string& bar_row) {
+    const std::string bar = from_utf8(bar_row);
+    return static_cast<int>(2 * std::ranges::count(bar, U'█'_cp) +
+                            std::ranges::count(bar, U'▌'_cp));
+}
+
+TEST_F(CaseReaderTest, TheBarGrowsInHalfCells) {
+    ProgressBar bar(10, 8);
+    std::vector<int> steps;
+    for (int done = 1; done <= 10; ++done) {
+        bar.advance(done);
+        steps.push_back(steps_in(row(8)));
+    }
+    EXPECT_THAT(steps, ElementsAre(19, 29, 39, 49, 59, 69, 79, 89, 98, 100));
+}
+
+TEST_F(CaseReaderTest, TheBarFollowsThePassAndGoesWithIt) {
+    std::string csv = "A\n";
+    for (int number = 1; number <= 10'000; ++number) {
+        csv += std::to_string(number) + "\n";
+    }
+    load_csv(csv);
     const std::string before = screen();
 
-    std::vector<int> steps;
-    const auto count_steps = [&](const Case& one) {
-        const std::string bar = from_utf8(row(8));
-        steps.push_back(2 * std::ranges::count(bar, U'█'_cp) + std::ranges::count(bar, U'▌'_cp));
+    const auto stop_half_way = [&](const Case& one) {
+        EXPECT_EQ(one.value(1), one.number);
+        if (one.number < 5000) return true;
         EXPECT_THAT(row(7), HasSubstr("│ Processing the data ..."));
-        return one.number < 10;
+        EXPECT_NEAR(steps_in(row(8)), 50, 6);
+        return false;
     };
-    EXPECT_EQ(dat_for_each_case(count_steps, {.progress_row = 8}), PassEnd::stopped);
-    EXPECT_THAT(steps, ElementsAre(19, 29, 39, 49, 59, 69, 79, 89, 98, 100));
+    EXPECT_EQ(dat_for_each_case(stop_half_way, {.progress_row = 8}), PassEnd::stopped);
     EXPECT_EQ(screen(), before);
 }
 
