@@ -58,9 +58,10 @@ void mnv_run_analysis(Settings& settings) {
     mnv_show_variable_list(stated);
     const std::optional<Design> design = checked_design(stated);
     if (!design) return;
-    if (const std::optional<CellTable> table = read_cells(stated.selection, *design)) {
-        mnv_run_results_menu({stated.selection, *table, settings.results});
-    }
+    const std::optional<CellTable> table = read_cells(stated.selection, *design);
+    if (!table) return;
+    if (!table->squares_in_range()) return refuse(Refusal::values_out_of_range);
+    mnv_run_results_menu({stated.selection, *table, settings.results});
 }
 
 }  // namespace zem::anova

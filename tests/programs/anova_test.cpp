@@ -96,6 +96,27 @@ TEST_F(AnovaProgram, CovarianceAnalysisWithAdjustedMeansAndRegression) {
                 ElementsAre(about(0.434461), about(0.161182), _, about(2.695463), _));
 }
 
+// R: lm(cbind(POST1, POST2, POST3) ~ TREAT + PRE1 + PRE2) with linearHypothesis, Anova and predict.
+TEST_F(AnovaProgram, SeveralVariablesOnSeveralCovariates) {
+    write_data_set("DATA.ZEM", "anova/effects_obrien");
+    run("v1<enter>8-10<enter>c3 4<enter>o" + ALL_CODES,
+        "osra<enter>s1<enter>s" + PRINT + "b<end><enter>" + PRINT + "<esc>" + PRINT + PRINT +
+            "<esc>" + PRINT + "<esc>" + PRINT);
+
+    EXPECT_THAT(row("Within Cells", "Rao R"), ElementsAre(about(4.279297), 6, 18, about(0.007492)));
+    EXPECT_THAT(row("Within Cells", "V"), ElementsAre(about(4.133753), 6, 20, about(0.007351)));
+    EXPECT_THAT(row("Regression Results, Dependent Variable: POST3", "PRE2"),
+                ElementsAre(about(2.271819), about(0.458298), about(2.228318), about(4.957073),
+                            about(0.000431)));
+    EXPECT_THAT(row("SSCP: Hypothesis; Adjusted", "POST2"),
+                ElementsAre(about(23.99859), about(27.6417), about(22.51279)));
+    EXPECT_THAT(row("SSCP: Error; Adjusted", "POST3"),
+                ElementsAre(about(12.26595), about(11.56033), about(13.00335)));
+    EXPECT_THAT(row("MULTIVARIATE", "Rao R"), ElementsAre(about(2.42232), 6, 18, about(0.068012)));
+    EXPECT_THAT(row("ADJUSTED MEANS", "G_2:2"),
+                ElementsAre(about(5.089996), about(5.803856), about(7.626008)));
+}
+
 TEST_F(AnovaProgram, MultivariateTests) {
     write_data_set("DATA.ZEM", "anova/effects_pottery");
     run("v1<enter>2-6<enter>o" + ALL_CODES, "a" + PRINT + "s1<enter>" + PRINT + PRINT + "<esc>");

@@ -85,7 +85,8 @@ void mnv_run_results_menu(const Analysis& analysis) {
                             run(analysis);
                         }};
     };
-    const Menu menu{.row = 19,
+    const auto menu = [&] {
+        return Menu{.row = 19,
                     .column = 5,
                     .items = {item("a - table of All effects", show_all_effects),
                               item("s - Specific effect/means", run_specific_effect),
@@ -96,9 +97,10 @@ void mnv_run_results_menu(const Analysis& analysis) {
                               item("w - Within cell regression", run_within_cells_regression),
                               item("o - Output options", run_output_options)},
                     .further_columns = {{.first_item = 4, .column = 43}}};
+    };
     print_design_once();
     MenuState state;
-    dat_run_menu({.menu = [&] { return menu; }, .draw = [&] { draw(analysis); }}, state);
+    dat_run_menu({.menu = menu, .draw = [&] { draw(analysis); }}, state);
 }
 
 }  // namespace zem::anova

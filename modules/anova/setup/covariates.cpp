@@ -65,9 +65,11 @@ std::optional<CovariateKind> mnv_ask_covariate_kind() {
     }
     MenuState state;
     const auto accept = [&] { state.accepted = true; };
-    const Menu menu{
-        .row = row, .column = 23, .items = {{"f - Fixed", accept}, {"c - Changing", accept}}};
-    if (dat_run_menu({.menu = [&] { return menu; }}, state) == MenuEnd::escape) return std::nullopt;
+    const auto menu = [&] {
+        return Menu{
+            .row = row, .column = 23, .items = {{"f - Fixed", accept}, {"c - Changing", accept}}};
+    };
+    if (dat_run_menu({.menu = menu}, state) == MenuEnd::escape) return std::nullopt;
     return state.current == 0 ? CovariateKind::fixed : CovariateKind::changing;
 }
 

@@ -14,6 +14,8 @@ std::string_view refusal_message(Refusal refusal) {
             return "ILLEGAL FACTOR NUM; REENTER";
         case Refusal::design_too_large:
             return "Design is too large; try breaking it down...";
+        case Refusal::values_out_of_range:
+            return " Values too large or too small; rescale the variables.";
         case Refusal::empty_label:
             return " Enter numbers to specify effect.";
         case Refusal::label_not_numeric:

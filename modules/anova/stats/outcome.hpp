@@ -13,6 +13,7 @@ enum class Refusal {
     too_many_factors,
     illegal_nesting_factor,
     design_too_large,
+    values_out_of_range,
     empty_label,
     label_not_numeric,
     invalid_effect,

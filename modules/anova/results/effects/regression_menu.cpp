@@ -73,12 +73,14 @@ void mnv_show_covariate_regression(const Analysis& analysis, const CovariateFit&
             out_show_results_sheet(weights_table(analysis, fit, *dependent, names[*dependent]));
         }
     };
-    const Menu menu{.row = 15,
+    const auto menu = [&] {
+        return Menu{.row = 15,
                     .column = 22,
                     .items = {{"s - Summary of results for covariates", show_summary},
                               {"b - B - weights and beta weights", show_weights}}};
+    };
     MenuState state;
-    dat_run_menu({.menu = [&] { return menu; }, .draw = [&] { draw(analysis); }}, state);
+    dat_run_menu({.menu = menu, .draw = [&] { draw(analysis); }}, state);
 }
 
 void run_within_cells_regression(const Analysis& analysis) {

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "modules/anova/results/effects/test_line.hpp"
+#include "modules/common/results/chi_square_p.hpp"
 #include "modules/common/results/matrix_sheet.hpp"
 
 namespace zem::anova {
@@ -54,8 +55,11 @@ std::string form_text(std::string_view letter, double df1, double df2) {
     return std::string(letter) + " (" + df_text(df1) + "," + df_text(df2) + ")";
 }
 
-SheetRow adjusted_row(std::string label, const FTest& test, double epsilon) {
-    const AdjustedDfTest adjusted = adjusted_df_test(test, epsilon);
+SheetRow adjusted_row(std::string label, const FTest& test, std::optional<double> epsilon) {
+    if (!epsilon) {
+        return {std::move(label), {std::nullopt, std::nullopt, std::nullopt, std::nullopt}};
+    }
+    const AdjustedDfTest adjusted = adjusted_df_test(test, *epsilon);
     return {std::move(label), {epsilon, adjusted.df1, adjusted.df2, adjusted.p}};
 }
 
@@ -134,7 +138,8 @@ ResultsSheetCall sphericity_table(const SphericityTest& test, const TestHeading&
                         {"", "Chi-Sqr."},
                         {.lower_title = "  df    ", .whole_numbers = true},
                         {"", "   p    "}},
-            .rows = {{"Sphericity Test", {test.w, test.chi_square, test.df, test.p}}}};
+            .rows = {{"Sphericity Test",
+                      {test.w, test.chi_square, test.df, shown_chi_square_p(test.p)}}}};
 }
 
 ResultsSheetCall epsilons_table(const Epsilons& epsilons, const TestHeading& heading) {

@@ -63,14 +63,18 @@ Moments CellTable::total() const {
     return all;
 }
 
-std::vector<Moments> mnv_collapse_cells(const CellTable& table, FactorSet factors) {
-    const Design& design = table.design();
-    const int count = combination_count(design.levels_of(factors & design.between_factors()));
-    std::vector<Moments> groups(count, Moments(design.variables()));
-    const std::vector<int> group_of = combinations_of_cells(design, factors);
-    for (int g = 0; g < design.between_cells; ++g)
-        groups[group_of[g]].merge(table.cell(g));
-    return groups;
+bool CellTable::squares_in_range() const {
+    // Both leave room for the contrasts that the sums go through.
+    constexpr double LARGEST = 1e290;
+    constexpr double SMALLEST = 1e-290;
+    const Moments all = total();
+    const SymmetricMatrix within = within_sscp();
+    for (int v = 0; v < design_.variables(); ++v) {
+        const double mean = all.means()[v];
+        const double about_zero = all.sscp()(v, v) + static_cast<double>(all.count()) * mean * mean;
+        if (!(about_zero <= LARGEST) || (within(v, v) > 0 && within(v, v) < SMALLEST)) return false;
+    }
+    return true;
 }
 
 std::vector<int> combinations_of_cells(const Design& design, FactorSet factors) {

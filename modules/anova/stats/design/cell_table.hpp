@@ -38,14 +38,14 @@ public:
     /// All cases as one group.
     Moments total() const;
 
+    /// False when a variable's sum of squares overflows, or is so small that it has lost digits.
+    /// No test can be trusted then.
+    bool squares_in_range() const;
+
 private:
     Design design_;
     std::vector<Moments> cells_;
 };
-
-/// The cases of each level combination of some between factors as one group, the last factor
-/// varying fastest. The isolated control group is in none of them.
-std::vector<Moments> mnv_collapse_cells(const CellTable& table, FactorSet factors);
 
 /// For each regular cell, the number of its level combination of the between factors in `factors`.
 std::vector<int> combinations_of_cells(const Design& design, FactorSet factors);

@@ -7,6 +7,17 @@
 #include "modules/anova/stats/inference/multivariate.hpp"
 
 namespace zem::anova {
+namespace {
+
+std::optional<double> huynh_feldt(const TestMatrices& test, double epsilon) {
+    if (test.error.df < 2) return std::nullopt;
+    const double w = test.variables();
+    const double numerator = static_cast<double>(test.sampling_units) * w * epsilon - 2;
+    const double denominator = w * (static_cast<double>(test.error.df) - w * epsilon);
+    return denominator > 0 ? std::clamp(numerator / denominator, epsilon, 1.0) : 1.0;
+}
+
+}  // namespace
 
 bool assumes_sphericity(const TestMatrices& test) {
     return test.measures() == 1 && test.contrasts() > 1;
@@ -39,12 +50,9 @@ std::optional<Epsilons> mnv_compute_epsilons(const TestMatrices& test) {
 
     const double w = test.variables();
     const double epsilon = std::clamp(1 / (w * squares), 1 / w, 1.0);
-    const double numerator = static_cast<double>(test.sampling_units) * w * epsilon - 2;
-    const double denominator = w * (static_cast<double>(test.error.df) - w * epsilon);
-    return Epsilons{
-        .greenhouse_geisser = epsilon,
-        .huynh_feldt = denominator > 0 ? std::clamp(numerator / denominator, epsilon, 1.0) : 1.0,
-        .lower_bound = 1 / w};
+    return Epsilons{.greenhouse_geisser = epsilon,
+                    .huynh_feldt = huynh_feldt(test, epsilon),
+                    .lower_bound = 1 / w};
 }
 
 AdjustedDfTest adjusted_df_test(const FTest& averaged, double epsilon) {

@@ -23,8 +23,10 @@ Outcome<SphericityTest> mnv_test_sphericity(const TestMatrices& test);
 
 struct Epsilons {
     double greenhouse_geisser;  ///< e = (tr E)^2 / (w tr E^2)
-    double huynh_feldt;         ///< (N w e - 2) / (w (v - w e)), at most 1 (Huynh and Feldt 1976)
-    double lower_bound;         ///< 1 / w
+    /// (N w e - 2) / (w (v - w e)), at most 1 (Huynh and Feldt 1976). Empty for a single error df,
+    /// where w e is 1 whatever the data.
+    std::optional<double> huynh_feldt;
+    double lower_bound;  ///< 1 / w
 };
 
 /// Empty when the error does not vary.

@@ -92,17 +92,6 @@ TEST(CellFinder, PlacesNestedCodesAndTheControlGroup) {
     EXPECT_TRUE(finder.all_codes_met());
 }
 
-TEST(CellTable, CollapsesCasesWithEmptyCellsCountingNothing) {
-    const CellTable table =
-        pairs_around({.between = {between("A", 2), between("B", 2)}}, {10, 12, 20});
-    const std::vector<Moments> by_b = mnv_collapse_cells(table, factors("2"));
-    ASSERT_EQ(by_b.size(), 2U);
-    EXPECT_EQ(by_b[0].count(), 4);
-    EXPECT_DOUBLE_EQ(by_b[0].means()[0], 15);
-    EXPECT_DOUBLE_EQ(by_b[0].sscp()(0, 0), 104);
-    EXPECT_EQ(by_b[1].count(), 2);
-}
-
 TEST(EffectLabel, IsReadDigitByDigitWithItsNesting) {
     const Design design = built({.between = {between("A", 2), nested(between("B", 4), 2, "1"),
                                              nested(between("C", 8), 2, "2"), between("D", 2)},

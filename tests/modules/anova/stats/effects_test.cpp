@@ -92,7 +92,7 @@ TEST(Effects, SphericityIsJudgedOnTheContrastsOfTheEffect) {
     EXPECT_EQ(mnv_test_sphericity(hour)->df, 9);
     const Epsilons epsilons = mnv_compute_epsilons(hour).value();
     EXPECT_NEAR(epsilons.greenhouse_geisser, 0.4602815, 1e-7);
-    EXPECT_NEAR(epsilons.huynh_feldt, 0.8413543, 1e-6);
+    EXPECT_NEAR(epsilons.huynh_feldt.value(), 0.8413543, 1e-6);
     EXPECT_NEAR(adjusted_df_test(f_of(hour), epsilons.greenhouse_geisser).df2, 18.41126, 1e-5);
 
     const TestMatrices both = tested(table, "34");
