@@ -34,9 +34,22 @@ RandomKeyPlan regression_plan() {
                          "rmm" + model + estimate + "m", "rmmm" + model + strata + estimate}};
 }
 
+RandomKeyPlan loglinear_plan() {
+    const std::string table = "iv1-3<enter>f4<enter>c1 2<enter>1 2<enter>1-6<enter><enter>";
+    const std::string with_zeros = "v1-3<enter>c1 2<enter>1 2<enter>1-7<enter><enter>";
+    return {.program = "zem_log",
+            .sample = "samples/log/admit.csv",
+            .hot_keys = "vfictbamozdsrlyn12345",
+            .openings = {"", "iiv4<enter>t", "v1-3<enter>c", table, table + "o<enter><enter>n",
+                         table + "bm12 3<enter>", table + "a", table + "m12 13 23<enter>",
+                         table + "m123<enter>mn", with_zeros + "d0<enter>",
+                         with_zeros + "zyyyy m1 23<enter>"}};
+}
+
 const std::vector<RandomKeyPlan> PLANS{
     survival_plan(),
     regression_plan(),
+    loglinear_plan(),
 };
 
 class RandomKeys : public testing::TestWithParam<RandomKeyPlan> {};

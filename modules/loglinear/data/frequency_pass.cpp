@@ -65,11 +65,19 @@ private:
     std::vector<Coder> coders_;
 };
 
+/// The copies of a case are only summed here, so their number needs no cap. A weight that would be
+/// no frequency leaves its case out, as it does in a frequency variable.
+double observations_in(const Case& c) {
+    if (c.weight > LARGEST_FREQUENCY) return 0;
+    return c.weight < static_cast<double>(MAX_WEIGHT_COPIES) ? static_cast<double>(weight_copies(c))
+                                                             : std::ceil(c.weight);
+}
+
 CountingEnd count_observations(const LoglinSpec& spec, Table& counts) {
     const CellFinder finder(spec.factors, counts.shape());
     const PassEnd pass = dat_for_each_case([&](const Case& c) {
         if (const auto cell = finder.cell_of(c)) {
-            counts[*cell] += static_cast<double>(weight_copies(c));
+            counts[*cell] += observations_in(c);
         }
     });
     return pass == PassEnd::broken ? CountingEnd::broken : CountingEnd::complete;

@@ -74,7 +74,7 @@ std::optional<SelectionOptions> ask_selection_options(const LoglinTable& table,
         options.start =
             options.start ? std::nullopt : llm_parse_model(formula, table.factors.size());
     };
-    const Menu menu{
+    Menu menu{
         .row = MODEL_FIT_FIELD.at.row,
         .column = ITEM_COLUMN,
         .row_step = 2,

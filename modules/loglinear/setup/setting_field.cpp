@@ -1,5 +1,6 @@
 #include "modules/loglinear/setup/setting_field.hpp"
 
+#include <optional>
 #include <string>
 
 #include "framework/console/dialog/number_field.hpp"

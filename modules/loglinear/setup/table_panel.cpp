@@ -30,13 +30,13 @@ TextLine factor_numbers_line(std::size_t factors) {
     return line;
 }
 
-/// One text for each factor, `indent` columns into its place, with "x" between them.
-TextLine crossed_line(std::span<const std::string> texts, int indent) {
+/// One text for each factor, with "x" between them.
+TextLine crossed_line(std::span<const std::string> texts) {
     TextLine line;
     for (std::size_t factor = 0; factor < texts.size(); ++factor) {
         const int column = label_column(factor, texts.size());
         if (factor > 0) line.push_back({column - 2, "x"});
-        line.push_back(value_at(column + indent, texts[factor]));
+        line.push_back(value_at(column, texts[factor]));
     }
     return line;
 }
@@ -60,7 +60,7 @@ TextLine frequencies_line(std::string minimum, std::string maximum, std::string 
 }  // namespace
 
 TextLine factor_labels_line(std::span<const std::string> labels) {
-    return crossed_line(labels, 0);
+    return crossed_line(labels);
 }
 
 TextLine factor_levels_line(std::span<const Factor> factors) {
@@ -68,7 +68,7 @@ TextLine factor_levels_line(std::span<const Factor> factors) {
     for (const Factor& factor : factors) {
         levels.push_back(count_text(factor.codes.size(), 3));
     }
-    return crossed_line(levels, 0);
+    return crossed_line(levels);
 }
 
 void draw_panel_title(std::string_view title) {

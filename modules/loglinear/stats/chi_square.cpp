@@ -2,17 +2,26 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 #include "framework/data/math/probability.hpp"
 
 namespace zem::loglinear {
 namespace {
 
-/// A perfect fit leaves a sum of either sign that is a few roundings of the table's total.
+/// Cells that are fitted exactly but for rounding add up to no more than this bound.
 double without_rounding_noise(double statistic, const Table& observed) {
-    constexpr double RELATIVE_NOISE = 16 * std::numeric_limits<double>::epsilon();
-    return statistic > RELATIVE_NOISE * observed.sum() ? statistic : 0.0;
+    return statistic > EXACT_FIT * EXACT_FIT * observed.sum() ? statistic : 0.0;
+}
+
+/// 2 (O ln(O / E) - (O - E)). The residuals sum to 0, so these add up to G2; but no term is
+/// negative, and the rounding of a very large cell cannot swamp the others.
+double deviance(double observed, double fitted) {
+    if (fitted <= 0.0) return 0.0;
+    const double residual = observed - fitted;
+    const double component = std::abs(residual) < fitted / 2
+                                 ? 2.0 * observed * std::log1p(residual / fitted)
+                                 : lr_component(observed, fitted);
+    return component - 2.0 * residual;
 }
 
 int count_parameters(const TableShape& shape, GeneratingClass effect) {
@@ -41,7 +50,7 @@ double lr_component(double observed, double fitted) {
 double llm_lr_chi_square(const Table& observed, const Table& fitted) {
     double sum = 0.0;
     for (std::size_t cell = 0; cell < observed.size(); ++cell) {
-        sum += lr_component(observed[cell], fitted[cell]);
+        sum += deviance(observed[cell], fitted[cell]);
     }
     return without_rounding_noise(sum, observed);
 }

@@ -5,6 +5,9 @@
 
 namespace zem::loglinear {
 
+/// A cell that is fitted this closely, relative to its size, is fitted exactly but for rounding.
+inline constexpr double EXACT_FIT = 1e-12;
+
 struct ChiSquareTest {
     double chi_square = 0.0;
     int df = 0;

@@ -6,9 +6,6 @@
 namespace zem::loglinear {
 namespace {
 
-/// A cell that is fitted this closely, relative to its size, is fitted exactly but for rounding.
-constexpr double EXACT_FIT = 1e-12;
-
 double cell_value(CellStatistic statistic, double observed, double fitted) {
     if (std::abs(observed - fitted) <= EXACT_FIT * observed) fitted = observed;
     switch (statistic) {

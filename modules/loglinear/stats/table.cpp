@@ -26,16 +26,6 @@ TableShape::TableShape(std::vector<std::size_t> levels) : levels_(std::move(leve
     }
 }
 
-std::size_t llm_get_cell_index(const TableShape& shape, std::span<const std::size_t> levels) {
-    assert(levels.size() == shape.factors());
-    std::size_t cell = 0;
-    for (std::size_t factor = 0; factor < levels.size(); ++factor) {
-        assert(levels[factor] < shape.levels(factor));
-        cell += levels[factor] * shape.stride(factor);
-    }
-    return cell;
-}
-
 Table::Table(TableShape shape, double value)
     : shape_(std::move(shape)), values_(shape_.cells(), value) {}
 

@@ -42,9 +42,6 @@ private:
     std::size_t cells_ = 1;
 };
 
-/// The cell of a combination of levels, one for each factor.
-std::size_t llm_get_cell_index(const TableShape& shape, std::span<const std::size_t> levels);
-
 /// One value for each cell of a multi-way table: counts, fitted values, residuals or a margin.
 class Table {
 public:

@@ -4,8 +4,10 @@
 
 #include "framework/data/cases/current_file.hpp"
 #include "framework/data/cases/weight.hpp"
+#include "framework/data/files/data_file_writer.hpp"
 #include "loglinear_screens.hpp"
 #include "modules/loglinear/data/save_table.hpp"
+#include "tests/support/file_size_limit.hpp"
 
 namespace zem::loglinear {
 namespace {
@@ -135,6 +137,40 @@ TEST_F(Tabulation, ATypedTableIsSavedWithItsLevelNumbers) {
     test::load_data_file("noname.ZEM");
     EXPECT_THAT(variable_names(), ElementsAre("      F1", "      F2", "FREQUNCY"));
     EXPECT_THAT(counts_of(coded(TableInputKind::coded_frequencies)), ElementsAre(5, 6, 7, 8));
+}
+
+TEST_F(Tabulation, ATableFromAFileWithCaseNamesIsSavedWithoutThem) {
+    auto writer = DataFileWriter::create(
+        "NAMED.ZEM", {.value_size = ValueSize::double_precision,
+                      .case_name_length = 20,
+                      .variables = {{.name = "A", .long_label = "First"}, {.name = "B"}}});
+    const std::vector<double> cases[] = {{1, 1}, {2, 1}, {2, 1}, {2, 2}, {2, 2}, {2, 2}};
+    for (const std::vector<double>& values : cases) {
+        ASSERT_TRUE(writer.value().add_case(values, "somebody"));
+    }
+    ASSERT_TRUE(writer->commit());
+    test::load_data_file("NAMED.ZEM");
+    const LoglinSpec spec = coded(TableInputKind::raw_data);
+    ASSERT_TRUE(llm_save_table({"TABLE.ZEM", ""}, spec, llm_tabulate_table(spec).value()));
+
+    test::load_data_file("TABLE.ZEM");
+    EXPECT_EQ(dat_current_file().description().case_name_length, 0);
+    EXPECT_EQ(dat_current_file().description().value_size, ValueSize::double_precision);
+    EXPECT_EQ(dat_variable(1).long_label, "First");
+    EXPECT_THAT(counts_of(coded(TableInputKind::coded_frequencies)), ElementsAre(1, 2, 0, 3));
+}
+
+TEST_F(Tabulation, ASaveThatRunsOutOfRoomKeepsTheOlderFile) {
+    load("A,B\n5,6\n7,8\n");
+    test::write_file("noname.ZEM", "older");
+    const LoglinTable table = llm_tabulate_table(typed()).value();
+    type("<enter><enter>y ");
+    {
+        const test::FileSizeLimit full_disk(100);
+        run_save_dialog(typed(), table);
+    }
+    EXPECT_TRUE(was_shown("writing errors, file IS NOT SAVED"));
+    EXPECT_EQ(test::read_file("noname.ZEM"), "older");
 }
 
 TEST_F(Tabulation, AFailedSaveLeavesNoFile) {

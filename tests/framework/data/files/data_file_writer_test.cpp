@@ -1,34 +1,13 @@
 #include "framework/data/files/data_file_writer.hpp"
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
-#include <csignal>
-
+#include "tests/support/file_size_limit.hpp"
 #include "tests/support/laid_bytes.hpp"
 #include "tests/support/work_folder.hpp"
 
 namespace zem::test {
 namespace {
-
-/// No file can grow beyond that size for a scope, as on a full disk.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) : outer_handler_(std::signal(SIGXFSZ, SIG_IGN)) {
-        getrlimit(RLIMIT_FSIZE, &outer_);
-        const rlimit limit{bytes, outer_.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &outer_);
-        std::signal(SIGXFSZ, outer_handler_);
-    }
-
-private:
-    void (*outer_handler_)(int);
-    rlimit outer_{};
-};
 
 TEST(DataFileWriter, WritesTheBytesThatWereLaidByHand) {
     const WorkFolder folder;

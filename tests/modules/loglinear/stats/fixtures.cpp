@@ -12,6 +12,14 @@ struct CodedFactor {
     double first_code = 1;
 };
 
+std::size_t cell_index(const TableShape& shape, const std::vector<std::size_t>& levels) {
+    std::size_t cell = 0;
+    for (std::size_t factor = 0; factor < levels.size(); ++factor) {
+        cell += levels[factor] * shape.stride(factor);
+    }
+    return cell;
+}
+
 /// Without a column of counts every row is one observation.
 Table tabulate(std::string_view name, const std::vector<CodedFactor>& factors,
                std::string_view counts = {}) {
@@ -26,7 +34,7 @@ Table tabulate(std::string_view name, const std::vector<CodedFactor>& factors,
             const double code = csv.at(row, factors[f].column).value();
             levels[f] = static_cast<std::size_t>(code - factors[f].first_code);
         }
-        table[llm_get_cell_index(table.shape(), levels)] +=
+        table[cell_index(table.shape(), levels)] +=
             counts.empty() ? 1.0 : csv.at(row, counts).value();
     }
     return table;
@@ -78,7 +86,7 @@ double cell_of(const Table& table, std::vector<std::size_t> levels) {
     for (std::size_t& level : levels) {
         --level;
     }
-    return table[llm_get_cell_index(table.shape(), levels)];
+    return table[cell_index(table.shape(), levels)];
 }
 
 }  // namespace zem::loglinear

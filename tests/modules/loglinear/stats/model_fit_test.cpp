@@ -91,6 +91,14 @@ TEST(ModelFit, AnEmptyMarginIsFittedAsZeros) {
     EXPECT_NEAR(fit.tests().pearson.chi_square, 50.0 / 63, 1e-12);
 }
 
+TEST(ModelFit, AHugeCellDoesNotHideTheLackOfFitOfTheOthers) {
+    const Table counts(TableShape({2, 2}), {1e15, 1e8, 1e8, 15});
+    const GoodnessOfFit tests = converged(counts, "1 2", {.delta = 0, .criterion = 0.9}).tests();
+    // The small cell is fitted as 10: 2 (15 ln 1.5 - 5), and 25 / 10.
+    EXPECT_NEAR(tests.likelihood_ratio.chi_square, 2.163953, 1e-5);
+    EXPECT_NEAR(tests.pearson.chi_square, 2.5, 1e-5);
+}
+
 TEST(ModelFit, MoreIterationsGoOnFromTheValuesReached) {
     ModelFit fit(admit_table(), model_of("12 13 23"), {.max_iterations = 3});
     EXPECT_EQ(fit.iterate([](int cycle) { return cycle < 2; }).status, IpfStatus::stopped);
