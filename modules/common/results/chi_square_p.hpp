@@ -12,4 +12,11 @@ inline std::optional<double> shown_chi_square_p(std::optional<double> p) {
     return p && *p < SMALLEST_SHOWN ? 0.0 : p;
 }
 
+/// The p-level of an F for display. Beyond 32000 error df it is the approximation that stands in
+/// for chi-square, and is shown like that one.
+inline std::optional<double> shown_f_p(std::optional<double> p, double error_df) {
+    constexpr double LARGEST_EXACT_DF = 32000;
+    return error_df > LARGEST_EXACT_DF ? shown_chi_square_p(p) : p;
+}
+
 }  // namespace zem

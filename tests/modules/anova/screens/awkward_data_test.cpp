@@ -191,6 +191,15 @@ TEST_F(AwkwardData, WithAWeightOfABillionKeepEveryDf) {
                 HasSubstr("F(2,35999999996)="));
 }
 
+TEST_F(AwkwardData, BeyondTheExactDfShowNoDigitsOfATinyPLevel) {
+    const auto weighted = [](Subject& s, int) { s.weight = 2000; };
+    for (const Study& study : {ONE_WAY, MULTIVARIATE, COVARIANCE, REPEATED}) {
+        const std::string shown = analyse(study, weighted);
+        EXPECT_THAT(shown, HasSubstr("│*1"));
+        EXPECT_THAT(shown, Not(testing::ContainsRegex("E-[0-9]+ +│\n")));
+    }
+}
+
 TEST_F(AwkwardData, WithOneErrorDfHaveNoHuynhFeldtEpsilon) {
     const std::string shown =
         analyse(REPEATED, [](Subject& s, int i) { s.weight = i < 3 ? 1 : 0; });
