@@ -1,6 +1,5 @@
 #include "modules/discriminant/results/case_listing.hpp"
 
-#include <algorithm>
 #include <optional>
 #include <utility>
 
@@ -11,6 +10,7 @@
 #include "framework/data/cases/current_file.hpp"
 #include "framework/data/files/data_file.hpp"
 #include "modules/common/data/weight_copies.hpp"
+#include "modules/common/results/count_text.hpp"
 #include "modules/discriminant/panels.hpp"
 #include "modules/discriminant/results/sheets.hpp"
 
@@ -55,8 +55,7 @@ bool ask_for_more(std::string_view question) {
 
 std::string case_label(const Case& source, std::int64_t number) {
     if (has_case_names()) return std::string(trim_end(source.name));
-    const std::string digits = std::to_string(number);
-    return right_justified(digits, std::max(SHORT_NAME_LENGTH, static_cast<int>(digits.size())));
+    return count_text(number, SHORT_NAME_LENGTH);
 }
 
 int case_label_length() {

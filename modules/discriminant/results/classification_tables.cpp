@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "framework/console/text/number_format.hpp"
 #include "modules/common/results/matrix_sheet.hpp"
@@ -28,7 +29,7 @@ ResultsSheetCall function_table(std::span<const ClassificationFunction> function
         constants.cells.emplace_back(function.constant);
     }
     table.rows.insert(table.rows.end(), {separator_row(), constants});
-    return table;
+    return with_room_for_small_figures(std::move(table));
 }
 
 SheetColumn group_column(double prior, const std::string& label) {

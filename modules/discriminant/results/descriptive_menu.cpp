@@ -46,14 +46,15 @@ void show_with_histograms(ResultsSheetCall table, const QuickGraphSource& source
 
 void show_covariances(const QuickGraphSource& source, Scatter kind) {
     const bool pooled = kind == Scatter::pooled;
-    const auto show = [&](const char* title, const SymmetricMatrix& matrix) {
-        show_with_scatterplots(variable_matrix_table(title, matrix, source.labels), source, kind);
-    };
     const SymmetricMatrix covariances =
         pooled ? pooled_covariances(source.data) : total_covariances(source.data);
-    show(pooled ? "Pooled Within-Groups Covariances" : "Covariances (Total)", covariances);
-    show(pooled ? "Pooled Within-Groups Correlations" : "Correlations (Total)",
-         dsc_make_correlations(covariances));
+    const ResultsSheetCall covariance_table = variable_matrix_table(
+        pooled ? "Pooled Within-Groups Covariances" : "Covariances (Total)", covariances, source.labels);
+    const ResultsSheetCall correlation_table = variable_matrix_table(
+        pooled ? "Pooled Within-Groups Correlations" : "Correlations (Total)",
+        dsc_make_correlations(covariances), source.labels);
+    show_with_scatterplots(with_room_for_small_figures(covariance_table), source, kind);
+    show_with_scatterplots(correlation_table, source, kind);
 }
 
 void draw_descriptives() {

@@ -30,7 +30,7 @@ ResultsSheetCall group_table(std::string title, const Matrix& by_group,
     }
     table.rows.push_back(separator_row());
     table.rows.push_back(group_row("All Grps", overall, data.cases));
-    return table;
+    return with_room_for_small_figures(std::move(table));
 }
 
 }  // namespace

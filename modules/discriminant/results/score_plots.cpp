@@ -93,12 +93,11 @@ std::optional<GraphRecord> score_histogram(const ScoreRequest& request, int root
         refuse(TOO_MANY_VARIABLES);
         return std::nullopt;
     }
-    auto plot = dsc_read_plot_values<double>(context.reader(), HISTOGRAM_CAPACITY,
-                                             [&](const Observation& seen) -> std::optional<double> {
-                                                 if (group && seen.group != group)
-                                                     return std::nullopt;
-                                                 return request.scorer.score(root, seen.values);
-                                             });
+    const auto score_of = [&](const Observation& seen) -> std::optional<double> {
+        if (group && seen.group != group) return std::nullopt;
+        return request.scorer.score(root, seen.values);
+    };
+    auto plot = dsc_read_plot_values<double>(context.reader(), HISTOGRAM_CAPACITY, score_of);
     if (!can_be_drawn(plot)) return std::nullopt;
     std::optional<GraphRecord> graph = srg_histogram_with_normal_curve(
         {histogram_title(request, root, group)}, std::move(plot->values),

@@ -1,5 +1,7 @@
 #include "modules/discriminant/results/sheets.hpp"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <utility>
 
@@ -8,9 +10,37 @@
 #include "platform/code_page.hpp"
 
 namespace zem::discriminant {
+namespace {
+
+/// The cell width at which every figure of the column shows four significant digits.
+int width_needed(const ResultsSheetCall& table, int column) {
+    constexpr int LEAST_DIGITS = 4;
+    int before_point = 1;
+    int decimals = 0;
+    for (int row = 0; row < std::ssize(table.rows); ++row) {
+        const double value = table.cell(row, column).number().value_or(0);
+        if (value == 0) continue;
+        const int magnitude = static_cast<int>(std::floor(std::log10(std::abs(value)))) + 1;
+        before_point = std::max(before_point, std::max(magnitude, 0) + (value < 0 ? 1 : 0));
+        decimals = std::max(decimals, LEAST_DIGITS - magnitude);
+    }
+    return before_point + 1 + decimals;
+}
+
+}  // namespace
 
 SheetRow separator_row() {
     return {.label = std::string(U"────────"_cp)};
+}
+
+ResultsSheetCall with_room_for_small_figures(ResultsSheetCall table) {
+    constexpr int WIDEST_CELL = 15;
+    for (int column = 0; column < std::ssize(table.columns); ++column) {
+        if (table.columns[column].whole_numbers) continue;
+        table.cell_width = std::clamp(width_needed(table, column), table.cell_width, WIDEST_CELL);
+    }
+    table.double_precision = true;
+    return table;
 }
 
 void show_table(ResultsSheetCall table) {

@@ -10,6 +10,10 @@ namespace zem::discriminant {
 /// A row that sets the foot of a table apart.
 SheetRow separator_row();
 
+/// For a table whose columns mix units, such as coefficients above their constant. The figures of a
+/// column share their decimals, so its cells are widened until the smallest keeps four digits.
+ResultsSheetCall with_room_for_small_figures(ResultsSheetCall table);
+
 /// Shows the table, with the module's form of the graph of a row or a column.
 void show_table(ResultsSheetCall table);
 

@@ -1,6 +1,5 @@
 #include "modules/discriminant/results/step_status.hpp"
 
-#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -13,6 +12,7 @@
 #include "framework/output/listing/listing.hpp"
 #include "framework/output/listing/output_control.hpp"
 #include "framework/output/listing/result_header.hpp"
+#include "modules/common/results/count_text.hpp"
 #include "modules/discriminant/panels.hpp"
 #include "modules/discriminant/stats/model.hpp"
 
@@ -27,15 +27,9 @@ struct LabelledValue {
 };
 using StatusLine = std::vector<LabelledValue>;
 
-/// In at least that width: a df is never cut.
-std::string df_text(std::int64_t df, int width) {
-    const std::string digits = std::to_string(df);
-    return right_justified(digits, std::max(width, static_cast<int>(digits.size())));
-}
-
 void append_test(StatusLine& line, std::string name, const FTest& test) {
-    line.push_back({std::move(name) + " (", df_text(test.df.df1, 3)});
-    line.push_back({",", df_text(test.df.df2, 5)});
+    line.push_back({std::move(name) + " (", count_text(test.df.df1, 3)});
+    line.push_back({",", count_text(test.df.df2, 5)});
     line.push_back({") = ", figure_text(test.f, 5)});
     line.push_back({"  p < ", figure_text(test.p, 5)});
 }
