@@ -100,6 +100,20 @@ TEST_F(DiscriminantProgram, ExtractsRootsAndSavesTheirScores) {
     EXPECT_NEAR(values[1], listed, 1e-5);
 }
 
+// R: solve(S, means), MASS::lda, cov, sd, and pf or pchisq of each statistic.
+TEST_F(DiscriminantProgram, KeepsTheDigitsOfSmallFiguresAndGivesEveryPLevel) {
+    ASSERT_NO_FATAL_FAILURE(play(
+        "mtcars", CARS, "cp#<esc>s#<esc><enter>f#i#d<esc><esc>#cc#f#<esc><esc><esc><esc><esc>"));
+    EXPECT_NEAR(figure("Within-Groups Covariances", "│ WT", 2), 0.4153442, 5e-5);
+    EXPECT_NEAR(figure("Standard Deviations", "G_3:8", 2), 50.97689, 1e-5);
+    EXPECT_NEAR(figure("Classification Functions", "DISP", 1), 0.1176686, 5e-5);
+    EXPECT_NEAR(std::abs(figure("Raw Coefficients", "HP", 0)), 0.006774891, 5e-7);
+    EXPECT_NEAR(figure("currently in", "DISP", 3), 0.01025, 5e-6);
+    EXPECT_NEAR(figure("p-levels", "│ G_2:6", 0), 0.0006561803, 5e-7);
+    EXPECT_NEAR(figure("Successive Roots", "   1   ", 5), 0.09687484, 1e-4);
+    EXPECT_EQ(figure("Successive Roots", "   0   ", 5), 0);
+}
+
 // R: cov and cor.
 TEST_F(DiscriminantProgram, DescribesTheDataAndDrawsEveryKindOfGraph) {
     ASSERT_NO_FATAL_FAILURE(play("crabs", CRABS,

@@ -46,10 +46,22 @@ RandomKeyPlan loglinear_plan() {
                          with_zeros + "zyyyy m1 23<enter>"}};
 }
 
+RandomKeyPlan discriminant_plan() {
+    const std::string options = "v1<enter>2-7<enter>c4 6 8<enter><enter>";
+    const std::string results = options + "<enter>";
+    return {.program = "zem_dis",
+            .sample = "samples/dis/cars.csv",
+            .hot_keys = "vcmtonfidslhparubg",
+            .openings = {"", options, options + "cp", options + "cm", options + "mo<enter>",
+                         options + "mmo<enter>", results, results + "lpp", results + "v",
+                         results + "c", results + "csu"}};
+}
+
 const std::vector<RandomKeyPlan> PLANS{
     survival_plan(),
     regression_plan(),
     loglinear_plan(),
+    discriminant_plan(),
 };
 
 class RandomKeys : public testing::TestWithParam<RandomKeyPlan> {};

@@ -38,8 +38,10 @@ void dsc_show_yes_no(int row, int column, bool yes) {
     con_put_text(row, column, yes ? "YES" : "NO ", Colour::value);
 }
 
-void dsc_fill_rule(int row, int column, int count) {
-    con_draw_hline(U"───"_cp, row, column, count);
+bool ask_for_more(std::string_view question) {
+    con_clear_bottom_line();
+    con_put_text(con_row_from_bottom(0), 1, question, Colour::prompt);
+    return con_ask_yes_no() == Answer::yes;
 }
 
 bool dsc_sort_unique_list(std::vector<int>& variables) {

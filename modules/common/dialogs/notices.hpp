@@ -16,8 +16,8 @@ void dsc_show_error_text(int row, int column, std::string_view text);
 /// "YES" or "NO " in the value colour.
 void dsc_show_yes_no(int row, int column, bool yes);
 
-/// A stretch of a single-line frame, drawn back over a hint or a progress text.
-void dsc_fill_rule(int row, int column, int count);
+/// Asks on the last row whether the next part of a long table is wanted.
+[[nodiscard]] bool ask_for_more(std::string_view question);
 
 /// Sorts variable numbers ascending. False, after a beep and a message, when one occurs twice.
 [[nodiscard]] bool dsc_sort_unique_list(std::vector<int>& variables);

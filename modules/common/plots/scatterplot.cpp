@@ -106,7 +106,9 @@ std::string equation_title(const GraphTexts& texts, const StraightLine& line) {
 
 /// A constant is uncorrelated with anything; two points say nothing about a correlation.
 std::string correlation_title(const LeastSquaresFit& fit) {
-    const auto r = fit.count > 2 ? fit.correlation.value_or(0) : fit.correlation;
+    constexpr double ROUNDING_ERROR = 1e-12;
+    auto r = fit.count > 2 ? fit.correlation.value_or(0) : fit.correlation;
+    if (r && std::abs(*r) < ROUNDING_ERROR) r = 0;
     return "Correlation: r = " + figure(r);
 }
 

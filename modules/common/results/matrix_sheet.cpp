@@ -42,12 +42,4 @@ ResultsSheetCall dsc_matrix_sheet(const MatrixSheet& layout, const Matrix& cells
     return sheet;
 }
 
-SheetEnd dsc_show_matrix_sheet(const MatrixSheet& layout, const Matrix& cells) {
-    return out_show_results_sheet(dsc_matrix_sheet(layout, cells));
-}
-
-std::string dsc_real_field(std::optional<double> value) {
-    return con_format_real(value, {.width = 12, .decimals = 9});
-}
-
 }  // namespace zem

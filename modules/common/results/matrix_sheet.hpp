@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <optional>
 #include <span>
 #include <string>
 
@@ -22,12 +21,7 @@ struct MatrixSheet {
 /// not finite shows the missing mark.
 ResultsSheetCall dsc_matrix_sheet(const MatrixSheet& layout, const Matrix& cells);
 
-SheetEnd dsc_show_matrix_sheet(const MatrixSheet& layout, const Matrix& cells);
-
 /// The same sheet with its labels and titles but without cells yet.
 ResultsSheetCall dsc_empty_sheet(const MatrixSheet& layout);
-
-/// A figure in 12 columns with up to 9 decimals, for a summary on the screen or in the listing.
-std::string dsc_real_field(std::optional<double> value);
 
 }  // namespace zem

@@ -5,6 +5,7 @@
 
 #include "framework/console/keys/hot_keys.hpp"
 #include "framework/output/sheet/results_sheet.hpp"
+#include "modules/common/dialogs/notices.hpp"
 #include "modules/common/results/matrix_sheet.hpp"
 #include "modules/discriminant/data/observations.hpp"
 #include "modules/discriminant/help_pages.hpp"

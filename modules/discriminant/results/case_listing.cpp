@@ -3,8 +3,6 @@
 #include <optional>
 #include <utility>
 
-#include "framework/console/dialog/messages.hpp"
-#include "framework/console/screen/screen.hpp"
 #include "framework/console/screen/window.hpp"
 #include "framework/console/text/text.hpp"
 #include "framework/data/cases/current_file.hpp"
@@ -45,12 +43,6 @@ void dsc_list_case_results(ObservationReader reader, const CaseListing& listing)
     if (for_each_copy(read, keep) != PassEnd::complete) return;
     if (chunk.rows.empty()) return refuse(listing.no_cases_message);
     show_table(std::move(chunk));
-}
-
-bool ask_for_more(std::string_view question) {
-    con_clear_bottom_line();
-    con_put_text(con_row_from_bottom(0), 1, question, Colour::prompt);
-    return con_ask_yes_no() == Answer::yes;
 }
 
 std::string case_label(const Case& source, std::int64_t number) {

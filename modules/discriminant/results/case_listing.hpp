@@ -22,9 +22,6 @@ struct CaseListing {
 
 void dsc_list_case_results(ObservationReader reader, const CaseListing& listing);
 
-/// The question on the last row.
-bool ask_for_more(std::string_view question);
-
 /// The case's name or, in a file without names, the number.
 std::string case_label(const Case& source, std::int64_t number);
 

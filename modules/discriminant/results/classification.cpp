@@ -8,8 +8,10 @@
 
 #include "framework/console/keys/hot_keys.hpp"
 #include "framework/data/cases/current_file.hpp"
+#include "framework/data/files/data_file.hpp"
 #include "framework/output/listing/output_control.hpp"
 #include "framework/output/sheet/results_sheet.hpp"
+#include "modules/common/dialogs/notices.hpp"
 #include "modules/common/results/group_label.hpp"
 #include "modules/discriminant/data/classification_pass.hpp"
 #include "modules/discriminant/data/observations.hpp"
@@ -40,15 +42,20 @@ bool confirm_options(const StepContext& context) {
                                      context.labels.groups);
 }
 
+/// Without the code where the length of a name would cut it to another.
+std::string group_name(const std::string& number, int code) {
+    const std::string name = "Gr" + number + "_" + std::to_string(code);
+    return std::ssize(name) <= SHORT_NAME_LENGTH ? name : "Gr" + number;
+}
+
 std::vector<std::string> saved_names(CaseStatistic statistic, const DiscrimSpec& spec) {
     const Variable& grouping = dat_variable(*spec.grouping_variable);
     std::vector<std::string> names;
     for (const int code : spec.codes) {
         const std::string number = std::to_string(names.size() + 1);
-        const std::string group_name =
-            code_text_value(grouping, code).value_or("Gr" + number + "_" + std::to_string(code));
-        names.push_back(statistic == CaseStatistic::classifications ? "Class_" + number
-                                                                    : group_name);
+        names.push_back(statistic == CaseStatistic::classifications
+                            ? "Class_" + number
+                            : code_text_value(grouping, code).value_or(group_name(number, code)));
     }
     return names;
 }

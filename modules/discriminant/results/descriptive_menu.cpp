@@ -48,11 +48,12 @@ void show_covariances(const QuickGraphSource& source, Scatter kind) {
     const bool pooled = kind == Scatter::pooled;
     const SymmetricMatrix covariances =
         pooled ? pooled_covariances(source.data) : total_covariances(source.data);
-    const ResultsSheetCall covariance_table = variable_matrix_table(
-        pooled ? "Pooled Within-Groups Covariances" : "Covariances (Total)", covariances, source.labels);
-    const ResultsSheetCall correlation_table = variable_matrix_table(
-        pooled ? "Pooled Within-Groups Correlations" : "Correlations (Total)",
-        dsc_make_correlations(covariances), source.labels);
+    const ResultsSheetCall covariance_table =
+        variable_matrix_table(pooled ? "Pooled Within-Groups Covariances" : "Covariances (Total)",
+                              covariances, source.labels);
+    const ResultsSheetCall correlation_table =
+        variable_matrix_table(pooled ? "Pooled Within-Groups Correlations" : "Correlations (Total)",
+                              dsc_make_correlations(covariances), source.labels);
     show_with_scatterplots(with_room_for_small_figures(covariance_table), source, kind);
     show_with_scatterplots(correlation_table, source, kind);
 }

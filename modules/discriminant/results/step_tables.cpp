@@ -1,10 +1,12 @@
 #include "modules/discriminant/results/step_tables.hpp"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
 
 #include "modules/common/results/matrix_sheet.hpp"
+#include "modules/discriminant/results/sheets.hpp"
 #include "modules/discriminant/stats/variable_tables.hpp"
 
 namespace zem::discriminant {
@@ -12,6 +14,10 @@ namespace {
 
 std::string df_text(DegreesOfFreedom df) {
     return std::to_string(df.df1) + "," + std::to_string(df.df2);
+}
+
+SheetCell p_cell(std::optional<double> p, DegreesOfFreedom df) {
+    return shown_p(p, static_cast<double>(df.df2));
 }
 
 ResultsSheetCall variable_table(const VariableTable& variables, const Labels& labels,
@@ -22,23 +28,24 @@ ResultsSheetCall variable_table(const VariableTable& variables, const Labels& la
     table.columns = {{"Wilks'", "Lambda"}, {"Partial", "Lambda"}, {"F to", std::move(action)},
                      {"", "p-level"},      {"", "Toler."},        {"1-Toler.", "(R-Sqr.)"}};
     for (const VariableRow& row : variables.rows) {
-        table.rows.push_back({.label = labels.variables[row.variable],
-                              .cells = {row.wilks_lambda, row.partial_lambda, row.f, row.p,
-                                        row.tolerance, row.r_squared()}});
+        table.rows.push_back(
+            {.label = labels.variables[row.variable],
+             .cells = {row.wilks_lambda, row.partial_lambda, row.f, p_cell(row.p, variables.df),
+                       row.tolerance, row.r_squared()}});
     }
     return table;
 }
 
-template <typename Figure>
 ResultsSheetCall pair_table(std::string title, const GroupDistances& distances,
-                            const Labels& labels, Figure GroupDistance::*figure) {
+                            const Labels& labels,
+                            const std::function<SheetCell(const GroupDistance&)>& figure) {
     ResultsSheetCall table = dsc_empty_sheet({.titles = {std::move(title)},
                                               .label_heading = "Group",
                                               .row_labels = labels.groups,
                                               .column_titles = labels.groups});
     for (std::size_t group = 0; group < table.rows.size(); ++group) {
         for (const GroupDistance& pair : distances.pairs[group]) {
-            table.rows[group].cells.emplace_back(pair.*figure);
+            table.rows[group].cells.push_back(figure(pair));
         }
     }
     return table;
@@ -48,10 +55,10 @@ SheetRow summary_row(const Step& step, const Labels& labels) {
     const FTest& test = step.test;
     SheetRow row{
         .label = (step.action == StepAction::enter ? "E-" : "R-") + labels.variables[step.variable],
-        .cells = {step.number, test.f, test.df.df1, test.df.df2, test.p, step.variables_in,
-                  step.wilks_lambda}};
+        .cells = {step.number, test.f, test.df.df1, test.df.df2, p_cell(test.p, test.df),
+                  step.variables_in, step.wilks_lambda}};
     if (const std::optional<RaoF>& rao = step.approximate_f) {
-        row.cells.insert(row.cells.end(), {rao->f, rao->df1, rao->df2, rao->p});
+        row.cells.insert(row.cells.end(), {rao->f, rao->df1, rao->df2, shown_p(rao->p, rao->df2)});
     } else {
         constexpr int CELLS_OF_A_TEST = 4;
         row.cells.insert(row.cells.end(), CELLS_OF_A_TEST, Mark::missing);
@@ -73,11 +80,12 @@ ResultsSheetCall variables_not_in_table(const Model& model, const Labels& labels
 
 std::vector<ResultsSheetCall> distance_tables(const GroupDistances& distances,
                                               const Labels& labels) {
+    const auto p_level = [&](const GroupDistance& pair) { return p_cell(pair.p, distances.df); };
     return {
         pair_table("Squared Mahalanobis Distances", distances, labels,
                    &GroupDistance::squared_distance),
         pair_table("F-values; df = " + df_text(distances.df), distances, labels, &GroupDistance::f),
-        pair_table("p-levels", distances, labels, &GroupDistance::p)};
+        pair_table("p-levels", distances, labels, p_level)};
 }
 
 ResultsSheetCall step_summary_table(std::span<const Step> steps, const Labels& labels) {

@@ -1,4 +1,5 @@
 #include "modules/loglinear/results/table_display.hpp"
+#include "modules/common/dialogs/notices.hpp"
 
 #include <optional>
 #include <string>
@@ -61,17 +62,11 @@ bool asks_to_print(Position at, std::string_view question) {
     return con_ask_yes_no() == Answer::yes && out_require_output();
 }
 
-bool wants_more() {
-    con_clear_bottom_line();
-    con_put_text(con_screen_lines(), 1, "MORE? ", Colour::prompt);
-    return con_ask_yes_no() == Answer::yes;
-}
-
 void show_slices(const std::vector<Slice>& slices, std::span<const Factor> factors,
                  const SliceStyle& style) {
     for (const Slice& slice : slices) {
         out_show_results_sheet(slice_sheet(slice, factors, style));
-        if (&slice == &slices.back() || !wants_more()) return;
+        if (&slice == &slices.back() || !ask_for_more("MORE? ")) return;
     }
 }
 

@@ -51,6 +51,18 @@ TEST_F(DataPass, RefusesDataThatAllowNoAnalysis) {
     }
 }
 
+TEST_F(DataPass, GivesNoResultsAfterABreak) {
+    define_small();
+    for (const auto handling :
+         {MissingData::casewise_deletion, MissingData::substitution_by_means}) {
+        settings.spec.missing_data = handling;
+        con_restart_break_polling();
+        terminal.plant_key(Key::ctrl_c);
+        analyse("y");
+    }
+    EXPECT_FALSE(was_shown("Defining Discriminant Function Analysis"));
+}
+
 TEST_F(DataPass, IsNotStartedForTooLargeADesign) {
     define_small();
     settings.spec.variables.assign(67, 2);

@@ -68,9 +68,6 @@ protected:
         return cases;
     }
 
-    Settings settings;
-
-private:
     void define_in(std::string_view file, std::vector<int> codes, int variables) {
         test::load_data_file(file);
         settings.spec = {.grouping_variable = 1, .codes = std::move(codes)};
@@ -78,6 +75,8 @@ private:
             settings.spec.variables.push_back(i + 2);
         }
     }
+
+    Settings settings;
 };
 
 }  // namespace zem::discriminant

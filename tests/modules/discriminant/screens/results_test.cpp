@@ -1,9 +1,13 @@
 #include <cmath>
 #include <filesystem>
+#include <random>
 
 #include "framework/data/cases/current_file.hpp"
+#include "framework/data/files/data_file_writer.hpp"
 #include "module_test.hpp"
+#include "modules/discriminant/results/case_saving.hpp"
 #include "modules/discriminant/results/classification_tables.hpp"
+#include "tests/support/file_size_limit.hpp"
 
 namespace zem::discriminant {
 namespace {
@@ -144,6 +148,75 @@ TEST_F(Saving, LeavesNoFileWhenTheSelectionLeavesNoCase) {
     EXPECT_EQ(beeps(), 2);
     EXPECT_TRUE(was_shown(" NO VALID CASES; edit selection condition (F8) "));
     EXPECT_FALSE(std::filesystem::exists("NONE.ZEM"));
+}
+
+TEST_F(Saving, KeepsTheOlderFileWhenTheDiskIsFull) {
+    define(many_cases(2000), {1, 2}, 2);
+    test::write_file("OLD.ZEM", "older results");
+    {
+        const test::FileSizeLimit limit(4096);
+        analyse("<enter>vp<enter>OLD<enter>y<enter>x<esc><esc>");
+    }
+    EXPECT_TRUE(was_shown("rite error"));
+    EXPECT_FALSE(was_shown("Results saved"));
+    EXPECT_EQ(test::read_file("OLD.ZEM"), "older results");
+}
+
+TEST_F(Saving, CanBeBrokenOffAmongTheCopiesOfOneCase) {
+    define("G,X,W\n1,1,1E9\n1,3,1\n2,2,1\n2,4,1\n", {1, 2}, 1);
+    weight_by(3);
+    test::write_file("OLD.ZEM", "older results");
+    const auto break_off = [&](const Observation&) {
+        terminal.plant_key(Key::ctrl_c);
+        return std::vector{1.0};
+    };
+    type("OLD<enter>y<enter>y");
+    dsc_save_case_results(ObservationReader::of_all(settings.spec, std::vector{0.0}),
+                          {.new_names = {"NEW"}, .values_of = break_off});
+    EXPECT_TRUE(all_keys_used());
+    EXPECT_EQ(test::read_file("OLD.ZEM"), "older results");
+}
+
+TEST_F(CaseListings, AndSavedFilesCarryTheCaseNames) {
+    DataDescription description{.case_name_length = 20};
+    description.variables = {{.name = "G"}, {.name = "X"}, {.name = "Y"}};
+    auto writer = DataFileWriter::create("NAMED.ZEM", description).value();
+    for (const int i : {1, 2, 3, 4, 5, 6, 7, 8}) {
+        ASSERT_TRUE(writer.add_case(std::vector{i <= 4 ? 1.0 : 2.0, i == 2 ? 9.0 : i, i % 2 * 1.0},
+                                    "Specimen of number " + std::to_string(i)));
+    }
+    ASSERT_TRUE(writer.commit());
+    define_in("NAMED.ZEM", {1, 2}, 2);
+    analyse("<enter>l<enter><esc>cau<esc>su<enter>OUT<enter><enter>x<esc><esc><esc>");
+    EXPECT_THAT(screen_with("Classification of Cases"), HasSubstr("*Specimen of number 2"));
+    EXPECT_THAT(screen_with("Unstandardized Canonical Scores"), HasSubstr("Specimen of number 8"));
+    EXPECT_EQ(std::get<DataFile>(DataFile::open("OUT.ZEM")).case_name(8), "Specimen of number 8");
+}
+
+TEST_F(StepResults, ShowNoDigitsOfAFarTailThatIsOnlyApproximated) {
+    define("G,X,W\n1,1,1E4\n1,3,1E4\n2,1.1,1E4\n2,3.1,1E4\n", {1, 2}, 1);
+    weight_by(3);
+    analyse("m<enter>i<esc>d<esc><esc><esc>s<esc><esc><esc>");
+    EXPECT_TRUE(was_shown("(  1,39998) = 99.99500  p < 0.00000"));
+    EXPECT_THAT(screens(), testing::Each(Not(ContainsRegex("[0-9]E-[0-9]"))));
+}
+
+TEST_F(StepResults, RefuseWhatTooManyVariablesLeaveNoRoomFor) {
+    constexpr int VARIABLES = 66;
+    std::string csv = "G";
+    for (int variable = 0; variable < VARIABLES; ++variable)
+        csv += ",X" + std::to_string(variable);
+    std::minstd_rand random;
+    for (int i = 0; i < 3 * VARIABLES; ++i) {
+        csv += "\n" + std::to_string(i % 2 + 1);
+        for (int variable = 0; variable < VARIABLES; ++variable)
+            csv += "," + std::to_string(random() % 100);
+    }
+    define(csv, {1, 2}, VARIABLES);
+    analyse("<enter>cxmxlxvc<enter>xf<esc><esc><esc>");
+    EXPECT_EQ(beeps(), 4);
+    EXPECT_TRUE(was_shown(" Too many variables. Contact Velmorix for larger version."));
+    EXPECT_TRUE(was_shown("Classification Functions"));
 }
 
 TEST_F(CanonicalMenu, RefusesWhatTheRootsDoNotAllow) {
