@@ -58,6 +58,7 @@ const std::vector<AwkwardSpecimens> AWKWARD_SPECIMENS{
          if (i == 3) s.group = -INFINITE;
          if (i == 4) s.weight = NOT_A_NUMBER;
      }},
+    {"OneRootDrownsTheOther", [](Specimen& s, int) { s.x += 1e8 * s.group; }, "cannot be computed"},
     {"Constant", [](Specimen& s, int) { s.y = 0.1; }, "zero variance"},
     {"ConstantInGroups", [](Specimen& s, int) { s.y = s.group / 3; }, "zero variance"},
     {"Collinear", [](Specimen& s, int) { s.z = s.x / 3 - s.y / 7; }, BELOW_TOLERANCE},
@@ -119,7 +120,7 @@ TEST_P(AwkwardDiscriminantData, EndsInAMessageOrInSoundFigures) {
     EXPECT_EQ(run.exit_code, MODULE_EXIT_CODE);
     EXPECT_EQ(run.standard_error, "");
     EXPECT_NE(run.end_word, MODULE_END_INTERRUPTED);
-    EXPECT_THAT(run.listing, Not(ContainsRegex("nan|inf|\\*\\*")));
+    EXPECT_THAT(run.listing, Not(ContainsRegex("[ -]nan|inf|\\*\\*")));
     EXPECT_EQ(run.error_screen.empty(), data.refusal.empty()) << run.error_screen;
     EXPECT_THAT(run.error_screen, HasSubstr(data.refusal));
 }

@@ -15,6 +15,9 @@ namespace {
 
 constexpr double NEGLIGIBLE_EIGENVALUE = 0.0001;
 
+/// Every eigenvalue carries the rounding error of the largest, which beyond this would show.
+constexpr double LARGEST_OF_SEVERAL_EIGENVALUES = 1.0e10;
+
 /// Well below the least tolerance with which a variable can be entered.
 constexpr double SINGULAR_PIVOT = 1.0e-14;
 
@@ -118,6 +121,7 @@ std::optional<std::vector<CanonicalRoot>> dsc_extract_roots(const Model& model) 
 
     // B has rank g - 1 at most: any further eigenvalue is rounding error.
     const int rank = std::min(data.groups() - 1, data.variables());
+    if (rank > 1 && system->values.front() > LARGEST_OF_SEVERAL_EIGENVALUES) return std::nullopt;
     std::vector<double> kept;
     double total = 0.0;
     for (const double eigenvalue : std::span(system->values).first(rank)) {

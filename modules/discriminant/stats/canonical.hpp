@@ -31,7 +31,7 @@ struct CanonicalRoot {
 };
 
 /// The roots above 0.0001, largest first and at most min(g - 1, q) of them. Empty when there is no
-/// such root or the extraction fails.
+/// such root, the extraction fails, or the first is so large that it drowns the others.
 std::optional<std::vector<CanonicalRoot>> dsc_extract_roots(const Model& model);
 
 }  // namespace zem::discriminant

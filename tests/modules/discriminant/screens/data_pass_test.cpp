@@ -1,5 +1,6 @@
 #include "modules/discriminant/data/data_pass.hpp"
 
+#include "framework/console/keys/break_check.hpp"
 #include "module_test.hpp"
 
 namespace zem::discriminant {

@@ -155,9 +155,9 @@ TEST_F(Saving, KeepsTheOlderFileWhenTheDiskIsFull) {
     test::write_file("OLD.ZEM", "older results");
     {
         const test::FileSizeLimit limit(4096);
-        analyse("<enter>vp<enter>OLD<enter>y<enter>x<esc><esc>");
+        analyse("<enter>vp<enter>OLD<enter><enter>yx<esc><esc>");
     }
-    EXPECT_TRUE(was_shown("rite error"));
+    EXPECT_TRUE(was_shown(" Internal write error"));
     EXPECT_FALSE(was_shown("Results saved"));
     EXPECT_EQ(test::read_file("OLD.ZEM"), "older results");
 }
@@ -170,7 +170,7 @@ TEST_F(Saving, CanBeBrokenOffAmongTheCopiesOfOneCase) {
         terminal.plant_key(Key::ctrl_c);
         return std::vector{1.0};
     };
-    type("OLD<enter>y<enter>y");
+    type("OLD<enter><enter>yy");
     dsc_save_case_results(ObservationReader::of_all(settings.spec, std::vector{0.0}),
                           {.new_names = {"NEW"}, .values_of = break_off});
     EXPECT_TRUE(all_keys_used());
