@@ -63,7 +63,7 @@ void dsc_prepare_canonical(const StepContext& context) {
 }
 
 Menu results_menu(const StepwiseRun& run, const StepContext& context) {
-    const auto with_model = [&context](std::function<void(const StepContext&)> show) {
+    const auto with_model = [&context](const std::function<void(const StepContext&)>& show) {
         return [&context, show] {
             if (context.model.size() == 0) return refuse(" No variables were entered.");
             show(context);
