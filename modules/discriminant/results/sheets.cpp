@@ -7,7 +7,6 @@
 
 #include "framework/console/dialog/messages.hpp"
 #include "framework/output/graph/show_graph.hpp"
-#include "modules/common/results/chi_square_p.hpp"
 #include "platform/code_page.hpp"
 
 namespace zem::discriminant {
@@ -32,11 +31,6 @@ int width_needed(const ResultsSheetCall& table, int column) {
 
 SheetRow separator_row() {
     return {.label = std::string(U"────────"_cp)};
-}
-
-std::optional<double> shown_p(std::optional<double> p, double error_df) {
-    constexpr double LARGEST_EXACT_DF = 32000;
-    return error_df > LARGEST_EXACT_DF ? shown_chi_square_p(p) : p;
 }
 
 ResultsSheetCall with_room_for_small_figures(ResultsSheetCall table) {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <vector>
 
 #include "framework/output/graph/graph_record.hpp"
@@ -10,10 +9,6 @@ namespace zem::discriminant {
 
 /// A row that sets the foot of a table apart.
 SheetRow separator_row();
-
-/// The p-level of an F for display. Beyond 32000 error df it is the approximation that stands in
-/// for chi-square, and is shown like that one.
-std::optional<double> shown_p(std::optional<double> p, double error_df);
 
 /// For a table whose columns mix units, such as coefficients above their constant. The figures of a
 /// column share their decimals, so its cells are widened until the smallest keeps four digits.

@@ -5,8 +5,8 @@
 #include <string>
 #include <utility>
 
+#include "modules/common/results/chi_square_p.hpp"
 #include "modules/common/results/matrix_sheet.hpp"
-#include "modules/discriminant/results/sheets.hpp"
 #include "modules/discriminant/stats/variable_tables.hpp"
 
 namespace zem::discriminant {
@@ -17,7 +17,7 @@ std::string df_text(DegreesOfFreedom df) {
 }
 
 SheetCell p_cell(std::optional<double> p, DegreesOfFreedom df) {
-    return shown_p(p, static_cast<double>(df.df2));
+    return shown_f_p(p, static_cast<double>(df.df2));
 }
 
 ResultsSheetCall variable_table(const VariableTable& variables, const Labels& labels,
@@ -58,7 +58,8 @@ SheetRow summary_row(const Step& step, const Labels& labels) {
         .cells = {step.number, test.f, test.df.df1, test.df.df2, p_cell(test.p, test.df),
                   step.variables_in, step.wilks_lambda}};
     if (const std::optional<RaoF>& rao = step.approximate_f) {
-        row.cells.insert(row.cells.end(), {rao->f, rao->df1, rao->df2, shown_p(rao->p, rao->df2)});
+        row.cells.insert(row.cells.end(),
+                         {rao->f, rao->df1, rao->df2, shown_f_p(rao->p, rao->df2)});
     } else {
         constexpr int CELLS_OF_A_TEST = 4;
         row.cells.insert(row.cells.end(), CELLS_OF_A_TEST, Mark::missing);
