@@ -189,6 +189,16 @@ TEST_F(AnovaComparisons, DiscriminantFunctions) {
     EXPECT_NEAR(row("LATENT ROOT 1", "WOMEN").at(1), .1968657, 1e-4);
 }
 
+// lm and car::linearHypothesis on the cell-means model, with eigen for the discriminant function.
+TEST_F(AnovaComparisons, CovariatesAdjustEveryComparison) {
+    const Study adjusted{PRESTIGE.data, "v1<enter>2 4<enter>c3<enter>o1-3<enter><enter>"};
+    run(adjusted, "od<enter>p" + contrasts({{1, 1, -2}}) + "<esc>" + PRINT + "<esc>" + PRINT +
+                      "h1<enter><esc>t<enter>" + PRINT + "<esc>");
+    EXPECT_NEAR(row("Planned Comparison", "PRESTIGE").at(2), 20.713917, 1e-4);
+    EXPECT_NEAR(numbers_after(run_.listing, "LATENT ROOT 1").at(0), .351073, 1e-5);
+    EXPECT_NEAR(p("Tukey LSD", 3, 1), .021338, 1e-5);
+}
+
 TEST_F(AnovaComparisons, EveryDescriptivePlotIsDrawn) {
     run(PRESTIGE, "de<enter>dd<enter><enter>" + PRINT +
                       "nn<enter><enter>nh<enter><enter>nd<enter><right><enter>"

@@ -6,6 +6,7 @@
 #include "framework/console/text/text.hpp"
 #include "framework/output/sheet/results_sheet.hpp"
 #include "modules/anova/messages.hpp"
+#include "modules/anova/results/figure_text.hpp"
 #include "modules/anova/results/names.hpp"
 #include "modules/common/dialogs/notices.hpp"
 
@@ -17,7 +18,7 @@ std::string percent_text(double percent) {
 }
 
 std::string root_line(int number, const DiscriminantFunction& function) {
-    const std::string root = con_format_real_auto(function.root, {.width = 8});
+    const std::string root = figure_text(function.root);
     return "LATENT ROOT " + std::to_string(number) + " = " + std::string(trim(root));
 }
 

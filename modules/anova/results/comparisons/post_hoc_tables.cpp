@@ -5,6 +5,7 @@
 
 #include "framework/console/text/number_format.hpp"
 #include "framework/console/text/text.hpp"
+#include "modules/anova/results/figure_text.hpp"
 #include "modules/anova/results/names.hpp"
 #include "platform/code_page.hpp"
 
@@ -36,8 +37,7 @@ std::string mean_number(int index) {
 }
 
 std::string mean_text(const ComparedMean& mean) {
-    return con_format_real_auto(mean.count > 0 ? std::optional(mean.mean) : std::nullopt,
-                                {.width = 8});
+    return figure_text(mean.count > 0 ? std::optional(mean.mean) : std::nullopt);
 }
 
 /// The tail of the studentized range is found by subtraction from 1, so a tiny one has no digits

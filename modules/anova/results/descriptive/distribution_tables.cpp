@@ -8,6 +8,7 @@
 
 #include "framework/console/text/number_format.hpp"
 #include "framework/console/text/text.hpp"
+#include "modules/anova/results/figure_text.hpp"
 #include "modules/anova/results/names.hpp"
 
 namespace zem::anova {
@@ -21,7 +22,7 @@ std::string figure(double value, int width, int decimals) {
 
 /// Without the zeros that end its decimals, so that the title fits the page.
 std::string extreme(double value) {
-    std::string text(trim(con_format_real_auto(value, {.width = 8})));
+    std::string text(trim(figure_text(value)));
     if (text.find('.') != std::string::npos && text.find('E') == std::string::npos) {
         text.erase(text.find_last_not_of('0') + 1);
     }

@@ -10,8 +10,8 @@ namespace zem::anova {
 /// The observed and expected frequencies under the two tests.
 ResultsSheetCall normal_fit_table(const NormalityTests& tests, const Subject& subject);
 
-/// The leaves that a line of the table below has room for.
-inline constexpr int LEAF_ROOM = 40;
+/// The leaves that a line of the table below has room for, with all three quartiles beside it.
+inline constexpr int LEAF_ROOM = 35;
 
 /// F8 ends the sheet, for the other layout.
 ResultsSheetCall stem_and_leaf_table(const StemAndLeaf& plot, StemLayout layout,

@@ -1,6 +1,7 @@
 #include "modules/anova/results/descriptive/graph_items.hpp"
 
 #include <array>
+#include <cmath>
 #include <numeric>
 #include <optional>
 #include <string>
@@ -75,8 +76,14 @@ ClassScale class_scale(std::span<const double> values) {
     for (const double value : values) {
         range.include(value);
     }
-    const AxisScale axis = out_scale_axis(range, normal_fit_class_limit(std::ssize(values)));
-    return {axis.minimum, axis.maximum, axis.step};
+    // An axis takes a narrower range for a constant, so such values are scaled in a smaller unit.
+    constexpr double NARROWEST_AXIS = 1e-5;
+    const double width = range.maximum - range.minimum;
+    const bool narrow = std::isnormal(width) && width < NARROWEST_AXIS;
+    const double unit = narrow ? std::pow(10.0, std::floor(std::log10(width))) : 1;
+    const AxisScale axis = out_scale_axis({range.minimum / unit, range.maximum / unit},
+                                          normal_fit_class_limit(std::ssize(values)));
+    return {axis.minimum * unit, axis.maximum * unit, axis.step * unit};
 }
 
 void note_points_left_out(std::int64_t count, std::string_view things) {

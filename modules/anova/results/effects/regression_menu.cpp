@@ -7,10 +7,10 @@
 #include "framework/output/sheet/results_sheet.hpp"
 #include "modules/anova/help_pages.hpp"
 #include "modules/anova/messages.hpp"
+#include "modules/anova/results/choice_windows.hpp"
 #include "modules/anova/results/design_description.hpp"
 #include "modules/anova/results/effects/show_test.hpp"
 #include "modules/anova/results/effects/test_line.hpp"
-#include "modules/anova/results/name_picker.hpp"
 #include "modules/anova/results/names.hpp"
 #include "modules/anova/stats/inference/regression.hpp"
 #include "modules/common/results/chi_square_p.hpp"
@@ -73,7 +73,7 @@ void mnv_show_covariate_regression(const Analysis& analysis, const CovariateFit&
         show_test(analysis, regression_test(fit), {TestKind::regression, "Covariates", error_name});
     };
     const auto show_weights = [&] {
-        if (const auto dependent = pick_name("SELECT DEPENDENT VARIABLE", names)) {
+        if (const auto dependent = pick_item("SELECT DEPENDENT VARIABLE", names)) {
             out_show_results_sheet(weights_table(analysis, fit, *dependent, names[*dependent]));
         }
     };

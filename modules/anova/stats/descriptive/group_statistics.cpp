@@ -1,6 +1,7 @@
 #include "modules/anova/stats/descriptive/group_statistics.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace zem::anova {
@@ -16,6 +17,14 @@ GroupStatistics group_statistics(const Moments& group, int variable) {
             .variance = variance,
             .standard_deviation = std::sqrt(variance),
             .standard_error = std::sqrt(variance / n)};
+}
+
+GroupStatistics sample_statistics(std::span<const double> values) {
+    Moments moments(1);
+    for (const double value : values) {
+        moments.add(std::array{value});
+    }
+    return group_statistics(moments, 0);
 }
 
 std::optional<SymmetricMatrix> group_covariances(const Moments& group) {
@@ -37,8 +46,9 @@ std::optional<SymmetricMatrix> pooled_covariances(std::span<const Moments> cells
 
 std::optional<double> correlation(const SymmetricMatrix& covariances, int i, int j) {
     if (covariances(i, i) <= 0 || covariances(j, j) <= 0) return std::nullopt;
-    const double r = covariances(i, j) / std::sqrt(covariances(i, i) * covariances(j, j));
-    return std::clamp(r, -1.0, 1.0);
+    // The product of the variances themselves may overflow or vanish.
+    const double scale = std::sqrt(covariances(i, i)) * std::sqrt(covariances(j, j));
+    return std::clamp(covariances(i, j) / scale, -1.0, 1.0);
 }
 
 }  // namespace zem::anova

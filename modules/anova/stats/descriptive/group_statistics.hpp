@@ -21,6 +21,7 @@ struct GroupStatistics {
 };
 
 GroupStatistics group_statistics(const Moments& group, int variable);
+GroupStatistics sample_statistics(std::span<const double> values);
 
 /// Empty for fewer than two cases.
 std::optional<SymmetricMatrix> group_covariances(const Moments& group);

@@ -102,20 +102,19 @@ int normal_fit_class_limit(std::int64_t n) {
 
 std::optional<NormalityTests> test_normality(std::span<const double> values,
                                              const ClassScale& scale) {
-    Moments moments(1);
-    for (const double value : values)
-        moments.add(std::array{value});
-    const GroupStatistics sample = group_statistics(moments, 0);
+    const GroupStatistics sample = sample_statistics(values);
     if (sample.standard_deviation.value_or(0) <= 0) return std::nullopt;
+    const auto [minimum, maximum] = std::ranges::minmax(values);
+    if (maximum - minimum < scale.width) return std::nullopt;
 
     const auto n = static_cast<double>(values.size());
     std::vector<FrequencyClass> classes = count_classes(values, scale);
     expect_counts(classes, n, *sample.mean, *sample.standard_deviation);
     cumulate(classes, &FrequencyClass::observed, n);
     cumulate(classes, &FrequencyClass::expected, n);
-    return NormalityTests{.count = moments.count(),
-                          .minimum = std::ranges::min(values),
-                          .maximum = std::ranges::max(values),
+    return NormalityTests{.count = std::ssize(values),
+                          .minimum = minimum,
+                          .maximum = maximum,
                           .classes = classes,
                           .kolmogorov_smirnov = kolmogorov_smirnov(classes, n),
                           .chi_square = chi_square_fit(classes)};

@@ -56,7 +56,7 @@ struct NormalityTests {
 };
 
 /// Compares values, in any order, with the normal distribution of their mean and standard
-/// deviation. Empty when they have no variance, so that no counts can be expected.
+/// deviation. Empty when they have no variance, or too little for the classes to tell them apart.
 std::optional<NormalityTests> test_normality(std::span<const double> values,
                                              const ClassScale& scale);
 

@@ -1,7 +1,6 @@
 #include "modules/anova/stats/descriptive/plot_points.hpp"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 
 #include "modules/anova/stats/descriptive/group_statistics.hpp"
@@ -27,13 +26,6 @@ std::optional<double> dispersion_of(const GroupStatistics& group, Dispersion mea
 double plotting_position(double rank, double n, ProbabilityPlotKind kind) {
     return kind == ProbabilityPlotKind::half_normal ? (3 * n + 3 * rank - 1) / (6 * n + 1)
                                                     : (3 * rank - 1) / (3 * n + 1);
-}
-
-GroupStatistics statistics_of_x(std::span<const DescriptivePoint> points) {
-    Moments moments(1);
-    for (const DescriptivePoint& point : points)
-        moments.add(std::array{point.x});
-    return group_statistics(moments, 0);
 }
 
 }  // namespace
@@ -64,18 +56,13 @@ std::optional<std::vector<DescriptivePoint>> probability_plot(std::span<const do
     }
     if (kind != ProbabilityPlotKind::detrended) return points;
 
-    const auto trend = normal_reference_line(points);
-    if (!trend) return std::nullopt;
-    for (DescriptivePoint& point : points)
-        point.y -= trend->intercept + trend->slope * point.x;
-    return points;
-}
-
-std::optional<ReferenceLine> normal_reference_line(std::span<const DescriptivePoint> points) {
-    const GroupStatistics x = statistics_of_x(points);
-    const double s = x.standard_deviation.value_or(0);
+    const GroupStatistics sample = sample_statistics(x);
+    const double s = sample.standard_deviation.value_or(0);
     if (s <= 0) return std::nullopt;
-    return ReferenceLine{.intercept = -*x.mean / s, .slope = 1 / s};
+    for (DescriptivePoint& point : points) {
+        point.y -= (point.x - *sample.mean) / s;
+    }
+    return points;
 }
 
 std::optional<std::vector<double>> z_transformed_correlations(std::span<const Moments> cells,

@@ -30,16 +30,6 @@ enum class ProbabilityPlotKind { normal, half_normal, detrended };
 std::optional<std::vector<DescriptivePoint>> probability_plot(std::span<const double> values,
                                                               ProbabilityPlotKind kind);
 
-/// y = intercept + slope x.
-struct ReferenceLine {
-    double intercept;
-    double slope;
-};
-
-/// The line of a normal probability plot: y = (x - mean) / s, with the mean and the standard
-/// deviation of the x values. Empty when they have no variance.
-std::optional<ReferenceLine> normal_reference_line(std::span<const DescriptivePoint> points);
-
 /// Fisher's z of the correlation of every pair of the variables named, cell by cell; a perfect
 /// correlation gives 3 or -3, and one that cannot be computed is left out. Empty unless some
 /// correlation lies strictly between -1 and 1.

@@ -73,6 +73,12 @@ TEST_F(DescriptiveMenu, CutsAHugeWeightAtTenThousandValues) {
     EXPECT_TRUE(was_shown(" TOO MANY GRPS/VARS, try Box M test; "));
 }
 
+TEST_F(DescriptiveMenu, ShowsTheQuartilesBesideTheLeaves) {
+    use_csv("G,Y\n1,1\n1,2\n2,3\n2,4\n2,50\n");
+    run(groups(2, 1), "t<enter><esc>");
+    EXPECT_THAT(screen_with("STEM AND LEAF"), HasSubstr("25% median 75%"));
+}
+
 TEST_F(DescriptiveMenu, SaysWhenTheDataFileIsCutShort) {
     use_csv(TWO_GROUPS);
     const Analysis analysis = analyse(groups(2, 2));

@@ -100,6 +100,7 @@ TEST(NormalityTests, ValuesOnBoundariesAndTooFewClassesForChiSquare) {
     EXPECT_EQ(test_normality(middle, scale).value().chi_square.df, 0);
     EXPECT_EQ(test_normality(middle, scale).value().chi_square.p, 1);
     EXPECT_FALSE(test_normality(middle.first(3), scale));
+    EXPECT_FALSE(test_normality(values, {.low = 0, .high = 2, .width = 1}));
 }
 
 /// Such as "-0|42 Lm": the stem, the leaves and the marks of the quartiles.
