@@ -57,11 +57,30 @@ RandomKeyPlan discriminant_plan() {
                          results + "c", results + "csu"}};
 }
 
+/// On data with fifteen dependent variables, so that every kind of design is within reach.
+RandomKeyPlan anova_plan() {
+    const auto groups_with = [](const std::string& dependents) {
+        return "v1 2<enter>" + dependents + "<enter>o1-3<enter>1 2<enter>";
+    };
+    const std::string plain = groups_with("3-5");
+    const std::string adjusted = groups_with("3 4") + "c5<enter><enter>";
+    const std::string repeated =
+        groups_with("3-17") + "w2<enter> PHASE<enter>3<enter>2HOUR<enter>5<enter><enter><enter>";
+    return {.program = "zem_man",
+            .sample = "tests/data/anova/effects_obrien.csv",
+            .hot_keys = "vcownriasphldtumgeby123",
+            .openings = {"", plain, plain + "r2<enter><enter>", adjusted + "d",
+                         adjusted + "h12<enter><esc>", adjusted + "w",
+                         adjusted + "osdra<enter>s1<enter>", repeated + "p", repeated + "l",
+                         repeated + "ogm<enter>s1234<enter>", repeated + "a<end><f10>g"}};
+}
+
 const std::vector<RandomKeyPlan> PLANS{
     survival_plan(),
     regression_plan(),
     loglinear_plan(),
     discriminant_plan(),
+    anova_plan(),
 };
 
 class RandomKeys : public testing::TestWithParam<RandomKeyPlan> {};
