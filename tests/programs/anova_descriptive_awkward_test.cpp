@@ -52,7 +52,8 @@ protected:
         auto writer = DataFileWriter::create("DATA.ZEM", description);
         for (int i = 0; i < 24; ++i) {
             const double group = i % 3 + 1;
-            Case c{group, 4 + group * std::sin(i * i), 3 + std::sin(i * 7), 2 + std::cos(i * i * i)};
+            Case c{group, 4 + group * std::sin(i * i), 3 + std::sin(i * 7),
+                   2 + std::cos(i * i * i)};
             spoil(c, i);
             ASSERT_TRUE(writer.value().add_case(std::array{c.group, c.y, c.z, c.x, c.weight}));
         }
@@ -106,7 +107,7 @@ TEST_F(AwkwardAnovaDescriptives, EndInAMessageOrInMissingMarks) {
         std::string keys;
         std::string pattern;
     };
-    const std::string no_figure = "│ Y .*-- │\n";
+    const std::string no_figure = "│ Y [^\n]*-- +│\n";
     const std::vector<std::pair<Spoiler, std::vector<Expectation>>> table{
         {[](Case& c, int) { c.y = 0.7; },
          {{CORRELATIONS, no_figure},
@@ -131,12 +132,13 @@ TEST_F(AwkwardAnovaDescriptives, EndInAMessageOrInMissingMarks) {
          {{LEVENE, "2,23999999997"}, {RANK_TEST, "try Box M"}, {TUKEY, "\\{3\\} │ 0.000000"}}},
         // The far tail of chi-square is only approximate.
         {[](Case& c, int) { c.weight = 20; },
-         {{BARTLETT, "│ Y .* 0.000000 │"}, {BOX_M, "Result .* 0.000000 │"}}},
+         {{BARTLETT, "│ Y [^\n]* 0.000000 │\n"}, {BOX_M, "Result [^\n]* 0.000000 │\n"}}},
     };
     for (const auto& [spoil, expectations] : table) {
         write_cases(spoil);
         for (const Expectation& expected : expectations) {
-            EXPECT_THAT(outcome_of(expected.keys), ContainsRegex(expected.pattern)) << expected.keys;
+            EXPECT_THAT(outcome_of(expected.keys), ContainsRegex(expected.pattern))
+                << expected.keys;
         }
     }
 }

@@ -38,9 +38,9 @@ void run_univariate_tests(const Analysis& analysis, std::span<const int> variabl
     for (const int variable : variables) {
         const VarianceHomogeneity test = univariate_homogeneity(analysis.table.cells(), variable);
         if (test.df == 0) return refuse(TOO_FEW_GROUPS);
-        sheet.rows.push_back(
-            {variable_name(analysis, variable),
-             {test.hartley_f_max, test.cochran_c, test.bartlett_chi_square, test.df, shown_chi_square_p(test.p)}});
+        sheet.rows.push_back({variable_name(analysis, variable),
+                              {test.hartley_f_max, test.cochran_c, test.bartlett_chi_square,
+                               test.df, shown_chi_square_p(test.p)}});
     }
     out_show_results_sheet(sheet);
 }
