@@ -69,18 +69,14 @@ RandomKeyPlan anova_plan() {
     return {.program = "zem_man",
             .sample = "tests/data/anova/effects_obrien.csv",
             .hot_keys = "vcownriasphldtumgeby123",
-            .openings = {"", plain, plain + "r2<enter><enter>", adjusted + "d",
+            .openings = {"", plain, plain + "rrf<enter>", adjusted + "d",
                          adjusted + "h12<enter><esc>", adjusted + "w",
                          adjusted + "osdra<enter>s1<enter>", repeated + "p", repeated + "l",
                          repeated + "ogm<enter>s1234<enter>", repeated + "a<end><f10>g"}};
 }
 
 const std::vector<RandomKeyPlan> PLANS{
-    survival_plan(),
-    regression_plan(),
-    loglinear_plan(),
-    discriminant_plan(),
-    anova_plan(),
+    survival_plan(), regression_plan(), loglinear_plan(), discriminant_plan(), anova_plan(),
 };
 
 class RandomKeys : public testing::TestWithParam<RandomKeyPlan> {};
