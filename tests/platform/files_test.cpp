@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <sys/stat.h>
 
+#include <csignal>
 #include <cstdlib>
 
 #include "platform/code_page.hpp"
@@ -106,6 +107,16 @@ TEST_F(Files, AReplacementTakesThePlaceOnlyWhenCommitted) {
     }
     EXPECT_EQ(fs::status("DATA").permissions(), private_file);
     EXPECT_FALSE(Replacement::begin("absent/DATA"));
+}
+
+TEST_F(Files, AKillInTheMiddleOfASaveLeavesTheOldFile) {
+    write_file("DATA", "old");
+    const auto save_until_killed = [] {
+        Replacement replacement = Replacement::begin("DATA").value();
+        if (replacement.file().write_at(0, "half of the new")) std::raise(SIGKILL);
+    };
+    EXPECT_EXIT(save_until_killed(), ::testing::KilledBySignal(SIGKILL), "");
+    EXPECT_EQ(read_file("DATA"), "old");
 }
 
 TEST_F(Files, ThePrinterAppendsToItsFileOrIsNotReady) {

@@ -5,6 +5,7 @@
 #include <new>
 
 #include "framework/console/dialog/messages.hpp"
+#include "framework/console/keys/hot_keys.hpp"
 #include "framework/console/services.hpp"
 #include "framework/console/session/critical_error.hpp"
 
@@ -44,6 +45,7 @@ std::string_view con_module_code() {
 int con_run_module(const ModuleInfo& module, const std::function<void()>& main_loop) {
     const std::unique_ptr<platform::Terminal> terminal = platform::open_terminal();
     con_attach_terminal(*terminal);
+    con_set_hot_keys(HOT_KEY_WORD);
     return con_run_session(module, main_loop);
 }
 
