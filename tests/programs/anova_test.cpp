@@ -60,6 +60,19 @@ protected:
     ProgramRun result;
 };
 
+TEST_F(AnovaProgram, AListingWarnsOfEmptyCells) {
+    const std::string design = "v1 2<enter>3<enter>o1 2<enter>1 2<enter>";
+    const std::string three_cells = "A,B,Y\n1,1,3\n1,1,4\n1,2,6\n1,2,8\n2,1,5\n2,1,9\n";
+    write_data_file("DATA.ZEM", three_cells);
+    for (const std::string& keys : {"a " + PRINT, std::string("s1<enter><esc><esc>")}) {
+        run(design, keys, ReportStyle::brief);
+        EXPECT_THAT(result.listing, HasSubstr("because of empty cells")) << keys;
+    }
+    write_data_file("DATA.ZEM", three_cells + "2,2,1\n");
+    run(design, "a" + PRINT, ReportStyle::brief);
+    EXPECT_THAT(result.listing, Not(HasSubstr("empty cells")));
+}
+
 TEST_F(AnovaProgram, UnbalancedFactorialWithItsListing) {
     write_data_set("DATA.ZEM", "anova/effects_moore");
     const std::string design = "v1 2<enter>3<enter>o" + ALL_CODES + ALL_CODES;

@@ -4,13 +4,14 @@
 #include "framework/console/keys/break_check.hpp"
 #include "framework/console/keys/hot_keys.hpp"
 #include "framework/data/menus/menu.hpp"
-#include "framework/output/listing/output_control.hpp"
+#include "framework/output/listing/listing.hpp"
 #include "modules/anova/help_pages.hpp"
 #include "modules/anova/messages.hpp"
 #include "modules/anova/results/comparisons/planned_comparisons.hpp"
 #include "modules/anova/results/comparisons/pooled_terms_menu.hpp"
 #include "modules/anova/results/descriptive/descriptive_menu.hpp"
 #include "modules/anova/results/design_description.hpp"
+#include "modules/anova/results/effects/empty_cells_note.hpp"
 #include "modules/anova/results/effects/regression_menu.hpp"
 #include "modules/anova/results/effects/single_effect.hpp"
 #include "modules/anova/results/effects/summary_table.hpp"
@@ -23,8 +24,8 @@ namespace {
 void show_all_effects(const Analysis& analysis) {
     if (analysis.table.has_empty_cells()) {
         con_sound_tone();
-        mnv_show_message_wait(
-            " NOTE: Some effects may not be estimated correctly because of empty cells.");
+        mnv_show_message_wait(EMPTY_CELLS_NOTE);
+        out_print_line(EMPTY_CELLS_NOTE);
     }
     show_summary_of_effects(analysis);
 }

@@ -5,6 +5,7 @@
 #include "modules/anova/help_pages.hpp"
 #include "modules/anova/messages.hpp"
 #include "modules/anova/results/comparisons/discriminant_tables.hpp"
+#include "modules/anova/results/effects/empty_cells_note.hpp"
 #include "modules/anova/results/effects/regression_menu.hpp"
 #include "modules/anova/results/effects/test_line.hpp"
 #include "modules/anova/results/effects/test_tables.hpp"
@@ -142,6 +143,9 @@ private:
 std::vector<DiscriminantFunction> show_test(const Analysis& analysis, const TestMatrices& test,
                                             const TestHeading& heading) {
     const HelpPage help(HELP_EFFECT_TESTS);
+    if (heading.kind == TestKind::effect && analysis.table.has_empty_cells()) {
+        out_print_line(EMPTY_CELLS_NOTE);
+    }
     return TestDisplay(analysis, test, heading).run();
 }
 
