@@ -148,9 +148,15 @@ bool out_show_graph_file(RecordImage& record, GraphDestination destination) {
         out_graph_error(" plot file write ");
         return false;
     }
-    const ChildResult result = con_run_program(
-        "peek_n", std::array{std::string(PLOT_FILE_NAME), viewer_option(destination)});
-    if (!con_module().keeps_plot_file) platform::delete_file(PLOT_FILE_NAME);
+    // The screen comes back only once the plot file is gone, so that nothing the user does
+    // next can meet it half-removed.
+    const ChildResult result = [&] {
+        const LentTerminal lent;
+        const ChildResult viewed = con_run_program(
+            "peek_n", std::array{std::string(PLOT_FILE_NAME), viewer_option(destination)});
+        if (!con_module().keeps_plot_file) platform::delete_file(PLOT_FILE_NAME);
+        return viewed;
+    }();
 
     if (result.end != End::exited) {
         out_graph_error(result.end == End::killed ? ABNORMAL_END : " load impossible ");
