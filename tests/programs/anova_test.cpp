@@ -61,14 +61,15 @@ protected:
 };
 
 TEST_F(AnovaProgram, AListingWarnsOfEmptyCells) {
-    const std::string design = "v1 2<enter>3<enter>o1 2<enter>1 2<enter>";
-    const std::string three_cells = "A,B,Y\n1,1,3\n1,1,4\n1,2,6\n1,2,8\n2,1,5\n2,1,9\n";
-    write_data_file("DATA.ZEM", three_cells);
-    for (const std::string& keys : {"a " + PRINT, std::string("s1<enter><esc><esc>")}) {
+    const std::string design = "v1 2<enter>3<enter>o1 2<enter>1-3<enter>";
+    const std::string five_cells =
+        "A,B,Y\n1,1,3\n1,1,4\n1,2,6\n1,2,8\n1,3,5\n1,3,7\n2,1,5\n2,1,9\n2,2,4\n2,2,6\n";
+    write_data_file("DATA.ZEM", five_cells);
+    for (const std::string& keys : {"a " + PRINT, std::string("s2<enter><esc><esc>")}) {
         run(design, keys, ReportStyle::brief);
         EXPECT_THAT(result.listing, HasSubstr("because of empty cells")) << keys;
     }
-    write_data_file("DATA.ZEM", three_cells + "2,2,1\n");
+    write_data_file("DATA.ZEM", five_cells + "2,3,1\n2,3,2\n");
     run(design, "a" + PRINT, ReportStyle::brief);
     EXPECT_THAT(result.listing, Not(HasSubstr("empty cells")));
 }

@@ -1,5 +1,7 @@
 #include "modules/anova/stats/analyses/summary.hpp"
 
+#include <algorithm>
+
 namespace zem::anova {
 namespace {
 
@@ -23,7 +25,14 @@ Outcome<std::vector<SummaryRow>> mnv_summarize_all_effects(const CellTable& tabl
     std::vector<SummaryRow> rows;
     for (int done = 0; done < total && (!go_on || go_on(done, total)); ++done) {
         rows.push_back(summary_row(table, effects[done]));
-        if (rows.back().refusal == Refusal::too_many_empty_cells) return *rows.back().refusal;
+    }
+    // An effect that the empty cells leave without an estimable contrast is one row without
+    // figures; only a design in which that holds for every effect has no summary.
+    const auto estimable = [](const SummaryRow& row) {
+        return row.refusal != Refusal::too_many_empty_cells;
+    };
+    if (!rows.empty() && std::ranges::none_of(rows, estimable)) {
+        return Refusal::too_many_empty_cells;
     }
     return rows;
 }

@@ -21,7 +21,7 @@ struct SummaryRow {
 using SummaryProgress = std::function<bool(int done, int total)>;
 
 /// One row for each effect of `mnv_list_effects`; after a break, for those done until then. Refused
-/// when empty cells leave some effect without a contrast.
+/// when empty cells leave every effect without a contrast.
 Outcome<std::vector<SummaryRow>> mnv_summarize_all_effects(const CellTable& table,
                                                            const SummaryProgress& go_on = {});
 

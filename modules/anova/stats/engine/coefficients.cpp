@@ -6,6 +6,8 @@
 #include <optional>
 #include <vector>
 
+#include "modules/anova/stats/engine/tolerances.hpp"
+
 namespace zem::anova {
 namespace {
 
@@ -52,23 +54,90 @@ SignSums sign_sums(std::span<const double> row) {
     return sums;
 }
 
-std::optional<std::vector<double>> repaired(std::span<const double> row, const CellTable& table) {
-    std::vector<double> kept(row.begin(), row.end());
-    for (int g = 0; g < std::ssize(kept); ++g) {
-        if (table.cell(g).count() == 0) kept[g] = 0;
-    }
-    if (std::ranges::equal(kept, row)) return kept;
+bool is_empty(const CellTable& table, int cell) {
+    return table.cell(cell).count() == 0;
+}
 
-    const SignSums before = sign_sums(row);
-    const SignSums after = sign_sums(kept);
-    if ((before.positive > 0 && after.positive == 0) ||
-        (before.negative > 0 && after.negative == 0)) {
-        return std::nullopt;
+/// A row that only averages becomes the mean of its cells that are not empty; empty when the empty
+/// cells take all its coefficients.
+std::optional<std::vector<double>> averaged_over_filled_cells(std::span<const double> row,
+                                                              const CellTable& table) {
+    std::vector<double> kept(row.begin(), row.end());
+    if (std::ranges::all_of(kept, [](double c) { return c == 0; })) return kept;
+    double size = 0;
+    for (int g = 0; g < std::ssize(kept); ++g) {
+        if (is_empty(table, g)) kept[g] = 0;
+        size += std::abs(kept[g]);
     }
-    for (double& c : kept) {
-        if (c != 0) c /= c > 0 ? after.positive : after.negative;
-    }
+    if (size == 0) return std::nullopt;
+    for (double& c : kept)
+        c /= size;
     return kept;
+}
+
+/// Takes out of v its projection on each unit vector of the basis. Twice, so that what is left is
+/// orthogonal to working precision.
+void orthogonalise(std::vector<double>& v, const std::vector<std::vector<double>>& basis) {
+    for (int pass = 0; pass < 2; ++pass) {
+        for (const std::vector<double>& unit : basis) {
+            const double projection = dot(v, unit);
+            for (std::size_t i = 0; i < v.size(); ++i)
+                v[i] -= projection * unit[i];
+        }
+    }
+}
+
+/// Adds v to the orthonormal basis unless it lies in the basis's span: what is left of it must
+/// keep more than the pivot tolerance of its squared length.
+void extend_basis(std::vector<std::vector<double>>& basis, std::vector<double> v) {
+    const double before = dot(v, v);
+    orthogonalise(v, basis);
+    const double after = dot(v, v);
+    if (!(after > PIVOT_TOLERANCE * before)) return;
+    for (double& x : v)
+        x /= std::sqrt(after);
+    basis.push_back(std::move(v));
+}
+
+/// The combinations a'C of the comparing rows C that give no weight to an empty cell: a is
+/// orthogonal to the column of C of every empty cell. They span the estimable part of the
+/// hypothesis, so that no other effect can reach the test through the missing cells; the df fall
+/// by the rank of those columns.
+std::vector<std::vector<double>> estimable_part(const std::vector<std::vector<double>>& rows,
+                                                const CellTable& table) {
+    const std::size_t count = rows.size();
+    std::vector<std::vector<double>> spent;  // the columns of the empty cells
+    const int cells = rows.empty() ? 0 : static_cast<int>(rows.front().size());
+    for (int g = 0; g < cells; ++g) {
+        if (!is_empty(table, g)) continue;
+        std::vector<double> column(count);
+        for (std::size_t r = 0; r < count; ++r)
+            column[r] = rows[r][g];
+        extend_basis(spent, std::move(column));
+    }
+    if (spent.empty()) return rows;
+
+    std::vector<std::vector<double>> all = spent;
+    std::vector<std::vector<double>> combinations;
+    for (std::size_t r = 0; r < count && all.size() < count; ++r) {
+        std::vector<double> unit(count);
+        unit[r] = 1;
+        const std::size_t known = all.size();
+        extend_basis(all, std::move(unit));
+        if (all.size() == known) continue;
+
+        const std::vector<double>& a = all.back();
+        std::vector<double> combination(cells);
+        for (std::size_t i = 0; i < count; ++i) {
+            for (int g = 0; g < cells; ++g)
+                combination[g] += a[i] * rows[i][g];
+        }
+        for (int g = 0; g < cells; ++g) {
+            if (is_empty(table, g)) combination[g] = 0;
+        }
+        combinations.push_back(std::move(combination));
+    }
+    return combinations;
 }
 
 }  // namespace
@@ -104,10 +173,25 @@ bool holds_comparison(const Matrix& contrasts) {
 }
 
 Matrix without_empty_cells(const Matrix& between, const CellTable& table) {
+    bool any_empty = false;
+    for (int g = 0; g < between.columns(); ++g)
+        any_empty = any_empty || is_empty(table, g);
+    if (!any_empty) return between;
+
     std::vector<std::vector<double>> rows;
+    std::vector<std::vector<double>> comparisons;
     for (int r = 0; r < between.rows(); ++r) {
-        if (auto row = repaired(between.row(r), table)) rows.push_back(std::move(*row));
+        const std::span<const double> row = between.row(r);
+        const SignSums sums = sign_sums(row);
+        if (sums.positive > 0 && sums.negative > 0) {
+            comparisons.emplace_back(row.begin(), row.end());
+        } else if (auto mean = averaged_over_filled_cells(row, table)) {
+            rows.push_back(*std::move(mean));
+        }
     }
+    for (std::vector<double>& row : estimable_part(comparisons, table))
+        rows.push_back(std::move(row));
+
     Matrix result(static_cast<int>(rows.size()), between.columns());
     for (int r = 0; r < result.rows(); ++r)
         std::ranges::copy(rows[r], result.row(r).begin());

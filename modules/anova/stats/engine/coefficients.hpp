@@ -24,8 +24,9 @@ Matrix within_contrasts(const Design& design, const Effect& effect);
 /// Whether some row has coefficients of both signs. Any other set only averages.
 bool holds_comparison(const Matrix& contrasts);
 
-/// C without the empty cells. In a row that loses a coefficient, those of each sign are scaled to
-/// sum to 1 in size; a row that loses all of one sign is dropped.
+/// C without the empty cells. A row that only averages becomes the mean of its filled cells. The
+/// rows that compare give way to a basis of their combinations that leave every empty cell out,
+/// which lowers the df by the rank of the empty cells' columns; with none left, C has no row.
 Matrix without_empty_cells(const Matrix& between, const CellTable& table);
 
 }  // namespace zem::anova

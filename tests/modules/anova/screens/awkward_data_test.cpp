@@ -136,8 +136,11 @@ TEST_F(AwkwardData, ThatCannotBeTestedGetNoPLevel) {
         {"constant", [](Subject& s, int) { s.y.fill(0.1); }, " -- "},
         {"constant in each group", [](Subject& s, int) { s.y.fill(s.group / 10); }, " -- "},
         {"all missing", [](Subject& s, int) { s.y[0] = MISSING_CODE; }, empty},
-        {"one group", [](Subject& s, int) { s.y[0] = s.group == 1 ? s.y[0] : MISSING_CODE; },
-         empty},
+        // With repeated measures the one group still tests them, so that design is not here.
+        {"one group",
+         [](Subject& s, int) { s.y[0] = s.group == 1 ? s.y[0] : MISSING_CODE; },
+         empty,
+         {ONE_WAY, MULTIVARIATE, COVARIANCE, NESTED}},
         {"one case", [](Subject& s, int i) { s.weight = i == 0 ? 1 : 0; }, "code not found"},
         {"no case", [](Subject& s, int) { s.weight = 0; }, "code not found"},
         {"huge codes", [](Subject& s, int) { s.group *= 1e300; }, "code not found"},

@@ -63,12 +63,16 @@ TEST(PlannedComparison, RefusesNullAndRedundantContrasts) {
     }
 }
 
-TEST(PlannedComparison, StaysBalancedAroundAnEmptyCell) {
+TEST(PlannedComparison, LeavesOutWhatMeetsAnEmptyCell) {
     const CellTable table =
         pairs_around({.between = {between("A", 2), between("B", 2)}}, {10, 12, 20});
-    // (1/4, 3/4, -1) estimates -8.5 with variance (1/16 + 9/16 + 1) / 2.
-    EXPECT_NEAR(planned(table, {{Matrix{{1, 3, -2, -2}}}}).effect.ss, 72.25 / 0.8125, 1e-10);
+    // A comparison that weighs the empty cell is not estimable; an average is that of the others.
+    EXPECT_EQ(test_planned_comparison(table, {{Matrix{{1, 3, -2, -2}}}}).refusal(),
+              Refusal::too_many_empty_cells);
     EXPECT_NEAR(planned(table, {{Matrix{{1, 1, 1, 1}}}}).effect.ss, 6 * 14 * 14, 1e-9);
+    const FTest combined = planned(table, {{Matrix{{1, 0, -1, 0}, {0, 1, 0, -1}}}});
+    EXPECT_EQ(combined.effect.df, 1);
+    EXPECT_NEAR(combined.effect.ss, 100, 1e-10);
 
     const FTest one_left = planned(table, {{Matrix{{0, 0, 1, -1}, {1, -1, 0, 0}}}});
     EXPECT_EQ(one_left.effect.df, 1);

@@ -140,17 +140,67 @@ TEST(Effects, MeansCountTheObservationsBehindThem) {
     EXPECT_EQ(means.rows[4].observations, 8 * 5);
 }
 
-TEST(Effects, EmptyCellIsLeftOutOfContrastsAndMeans) {
+Study warpbreaks(std::vector<std::vector<double>> left_out, bool nested_tension = false) {
+    const Factor tension = between("TENSION", 3);
+    return {"comparisons_warpbreaks",
+            {.between = {between("WOOL", 2), nested_tension ? nested(tension, 3, "1") : tension}},
+            {"BREAKS"},
+            {},
+            std::move(left_out)};
+}
+
+// An effect is tested on the combinations of its contrasts that leave the empty cells out, so that
+// no other effect reaches it through them. With wool 1 at tension 1 left out, R has
+// anova(lm(breaks ~ wool + tension), lm(breaks ~ wool * tension)): F(1, 40) = 3.209; and from
+// lm(breaks ~ 0 + cell), the contrast of tensions 2 and 3 in unweighted means: F(1, 40) = 2.56898.
+// With the last tension of wool 1 left out, anova(lm(breaks ~ wool), lm(breaks ~ wool / tension))
+// has F(3, 40) = 6.7196.
+TEST(Effects, EmptyCellsLeaveTheEstimablePartOfAnEffect) {
+    const CellTable table = warpbreaks({{1, 1}}).table();
+    const FTest interaction = f_of(table, "12");
+    EXPECT_NEAR(interaction.f.value(), 3.209, 5e-4);
+    EXPECT_EQ(interaction.effect.df, 1);
+    EXPECT_EQ(interaction.error.df, 40);
+    const FTest tension = f_of(table, "2");
+    EXPECT_NEAR(tension.f.value(), 2.56898, 1e-5);
+    EXPECT_EQ(tension.effect.df, 1);
+    // Every contrast of a two-level factor meets the empty cell.
+    EXPECT_EQ(mnv_test_effect(table, effect(table, "1")).refusal(), Refusal::too_many_empty_cells);
+
+    const FTest nested_tension = f_of(warpbreaks({{1, 3}}, true).table(), "2");
+    EXPECT_NEAR(nested_tension.f.value(), 6.7196, 5e-5);
+    EXPECT_EQ(nested_tension.effect.df, 3);
+}
+
+TEST(Effects, EmptyCellLetsNoMainEffectIntoAnInteraction) {
+    std::vector<double> additive;
+    for (int a = 1; a <= 3; ++a) {
+        for (int b = 1; b <= 4; ++b) {
+            for (int c = 1; c <= 2; ++c)
+                additive.push_back(10 * a + 3 * b - 5 * c);
+        }
+    }
+    additive.pop_back();
     const CellTable table =
-        pairs_around({.between = {between("A", 2), between("B", 2)}}, {10, 12, 20});
-    // (10 + 12) / 2 - 20 = -9, with variance (1/4 + 1/4 + 1) / 2.
-    EXPECT_NEAR(f_of(table, "1").effect.ss, 81 / 0.75, 1e-10);
-    EXPECT_EQ(f_of(table, "1").error.df, 3);
-    EXPECT_EQ(effect_means(table, effect(table, "1")).groups.rows[1].means.value()[0], 20);
-    EXPECT_FALSE(effect_means(table, effect(table, "12")).groups.rows[3].means);
+        pairs_around({.between = {between("A", 3), between("B", 4), between("C", 2)}}, additive);
+    for (const auto& [label, df] : {std::pair{"123", 5}, {"12", 5}, {"13", 1}, {"23", 2}}) {
+        SCOPED_TRACE(label);
+        const FTest interaction = f_of(table, label);
+        EXPECT_EQ(interaction.effect.df, df);
+        EXPECT_NEAR(interaction.effect.ss, 0, 1e-9);
+    }
+    // Both contrasts of A meet the empty cell at its third level; their difference does not.
+    EXPECT_EQ(f_of(table, "1").effect.df, 1);
+    EXPECT_EQ(f_of(table, "2").effect.df, 2);
+    EXPECT_EQ(effect_means(table, effect(table, "12")).groups.rows[11].means.value()[0], 37);
 
     const CellTable half = pairs_around({.between = {between("A", 2), between("B", 2)}}, {10, 12});
     EXPECT_EQ(mnv_summarize_all_effects(half).refusal(), Refusal::too_many_empty_cells);
+    const auto summary = mnv_summarize_all_effects(
+        pairs_around({.between = {between("A", 2), between("B", 3)}}, {10, 12, 14, 20, 22}));
+    ASSERT_TRUE(summary);
+    EXPECT_EQ(summary->at(0).refusal, Refusal::too_many_empty_cells);
+    EXPECT_EQ(summary->at(1).univariate.value().effect.df, 1);
 }
 
 TEST(Effects, ControlGroupAddsToTheErrorOnly) {

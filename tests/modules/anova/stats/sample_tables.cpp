@@ -1,5 +1,6 @@
 #include "sample_tables.hpp"
 
+#include <algorithm>
 #include <numeric>
 #include <utility>
 
@@ -56,6 +57,7 @@ CellTable Study::table(double scale, double shift) const {
         std::vector<double> codes;
         for (const Factor& factor : stated.between)
             codes.push_back(*csv.at(row, factor.name));
+        if (std::ranges::find(left_out, codes) != left_out.end()) continue;
         std::vector<double> values;
         for (const auto& name : variables)
             values.push_back(*csv.at(row, name) * scale + shift);

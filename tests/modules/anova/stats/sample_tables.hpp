@@ -26,6 +26,8 @@ struct Study {
     anova::AnovaDesign design;
     std::vector<std::string> dependents;
     std::vector<std::string> covariates;
+    /// The between codes of cells whose cases are left out.
+    std::vector<std::vector<double>> left_out;
 
     /// With every value taken as value * scale + shift.
     anova::CellTable table(double scale = 1, double shift = 0) const;
