@@ -3,12 +3,12 @@
 
 #include <array>
 #include <functional>
-#include <limits>
 #include <string>
 #include <vector>
 
 #include "framework/console/session/module.hpp"
 #include "framework/data/files/data_file_writer.hpp"
+#include "tests/support/awkward_values.hpp"
 #include "tests/support/program_run.hpp"
 #include "tests/support/work_folder.hpp"
 
@@ -19,9 +19,6 @@ using testing::ContainsRegex;
 using testing::HasSubstr;
 using testing::Not;
 
-constexpr double NOT_A_NUMBER = std::numeric_limits<double>::quiet_NaN();
-constexpr double INFINITE = std::numeric_limits<double>::infinity();
-constexpr double MISSING_CODE = -9999;
 constexpr int CASES = 24;
 constexpr int WEIGHT_VARIABLE = 5;
 

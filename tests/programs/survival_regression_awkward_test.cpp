@@ -2,24 +2,25 @@
 
 #include <array>
 #include <functional>
-#include <limits>
 #include <string>
 #include <vector>
 
 #include "framework/console/session/module.hpp"
 #include "framework/data/files/data_file_writer.hpp"
+#include "tests/support/awkward_values.hpp"
 #include "tests/support/program_run.hpp"
 #include "tests/support/work_folder.hpp"
 
 namespace zem::regression {
 namespace {
 
+using test::INFINITE;
+using test::NOT_A_NUMBER;
+
 using testing::ContainsRegex;
 using testing::HasSubstr;
 using testing::Not;
 
-constexpr double NOT_A_NUMBER = std::numeric_limits<double>::quiet_NaN();
-constexpr double INFINITE = std::numeric_limits<double>::infinity();
 constexpr int CASES = 36;
 constexpr int WEIGHT_VARIABLE = 6;
 

@@ -3,9 +3,8 @@
 #include "framework/console/keys/hot_keys.hpp"
 #include "framework/console/screen/frames.hpp"
 #include "framework/data/cases/current_file.hpp"
-#include "framework/data/menus/module_menu.hpp"
 #include "modules/survival/help_pages.hpp"
-#include "modules/survival/life_table/setup/no_data_file.hpp"
+#include "modules/survival/life_table/setup/analysis_choice.hpp"
 
 namespace zem::survival {
 namespace {
@@ -27,11 +26,7 @@ void draw_screen() {
 
 Menu analysis_items(Settings& settings, MenuState& state) {
     const auto choose = [&](Analysis analysis) {
-        return [&settings, &state, analysis] {
-            if (!dat_has_data_file()) return sur_warn_no_data_file();
-            settings.analysis = analysis;
-            state.accepted = true;
-        };
+        return sur_choose_analysis(settings.analysis, state, analysis);
     };
     return {.row = ITEM_ROW,
             .column = ITEM_COLUMN,
@@ -56,13 +51,11 @@ MenuEnd sur_analysis_menu(Settings& settings) {
     settings.life_table.forget_variables();
 
     MenuState state;
-    return dat_run_module_menu(
-        {.screen = {.menu = [&] { return analysis_items(settings, state); },
-                    .draw = draw_screen,
-                    .intercept = [](Key key) { return key == Key::enter && !dat_has_data_file(); }},
-         .panel_row = PANEL_ROW,
-         .forget_variables = [&] { settings.forget_variables(); }},
-        state);
+    return sur_run_analysis_menu({.items = [&] { return analysis_items(settings, state); },
+                                  .draw = draw_screen,
+                                  .panel_row = PANEL_ROW,
+                                  .forget_variables = [&] { settings.forget_variables(); }},
+                                 state);
 }
 
 }  // namespace zem::survival

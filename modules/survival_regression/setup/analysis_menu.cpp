@@ -3,8 +3,7 @@
 #include "framework/console/keys/hot_keys.hpp"
 #include "framework/console/screen/frames.hpp"
 #include "framework/data/cases/current_file.hpp"
-#include "framework/data/menus/module_menu.hpp"
-#include "modules/survival/life_table/setup/no_data_file.hpp"
+#include "modules/survival/life_table/setup/analysis_choice.hpp"
 #include "modules/survival_regression/help_pages.hpp"
 
 namespace zem::regression {
@@ -27,11 +26,7 @@ void draw_screen() {
 
 Menu analysis_items(Settings& settings, MenuState& state) {
     const auto choose = [&](Analysis analysis) {
-        return [&settings, &state, analysis] {
-            if (!dat_has_data_file()) return survival::sur_warn_no_data_file();
-            settings.analysis = analysis;
-            state.accepted = true;
-        };
+        return survival::sur_choose_analysis(settings.analysis, state, analysis);
     };
     return {.row = ITEM_ROW,
             .column = ITEM_COLUMN,
@@ -53,10 +48,9 @@ MenuEnd srg_analysis_menu(Settings& settings) {
     settings.regression.predictors.clear();
 
     MenuState state;
-    return dat_run_module_menu(
-        {.screen = {.menu = [&] { return analysis_items(settings, state); },
-                    .draw = draw_screen,
-                    .intercept = [](Key key) { return key == Key::enter && !dat_has_data_file(); }},
+    return survival::sur_run_analysis_menu(
+        {.items = [&] { return analysis_items(settings, state); },
+         .draw = draw_screen,
          .panel_row = PANEL_ROW,
          .forget_variables = [&] { settings.forget_variables(); }},
         state);

@@ -1,6 +1,5 @@
 #include <array>
 #include <functional>
-#include <limits>
 #include <ostream>
 
 #include "framework/console/session/session_state.hpp"
@@ -11,15 +10,16 @@
 #include "loglinear_screens.hpp"
 #include "modules/loglinear/data/tabulation.hpp"
 #include "modules/loglinear/results/analysis_menu.hpp"
+#include "tests/support/awkward_values.hpp"
 
 namespace zem::loglinear {
 namespace {
 
+using test::INFINITE;
+using test::NOT_A_NUMBER;
+
 using ::testing::ContainsRegex;
 using ::testing::Not;
-
-constexpr double NOT_A_NUMBER = std::numeric_limits<double>::quiet_NaN();
-constexpr double INFINITE = std::numeric_limits<double>::infinity();
 
 /// The count serves as the weight of raw data, and as the frequency of coded ones.
 struct Cell {

@@ -3,14 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <limits>
 #include <numbers>
+#include "tests/support/awkward_values.hpp"
 
 namespace zem {
 namespace {
 
-constexpr double NOT_A_NUMBER = std::numeric_limits<double>::quiet_NaN();
-constexpr double INFINITE = std::numeric_limits<double>::infinity();
+using test::INFINITE;
+using test::NOT_A_NUMBER;
 
 double f_tail(double f, double df1, double df2) {
     return dat_f_probability(f, df1, df2).value();

@@ -6,16 +6,18 @@
 #include "framework/data/files/data_file_writer.hpp"
 #include "modules/anova/analysis_driver.hpp"
 #include "modules/anova/setup/main_menu.hpp"
+#include "tests/support/awkward_values.hpp"
 #include "tests/support/data_fixtures.hpp"
 #include "tests/support/screen_test.hpp"
 
 namespace zem::anova {
 namespace {
 
+using test::MISSING_CODE;
+
 using testing::HasSubstr;
 using testing::Not;
 
-constexpr double MISSING_CODE = -9999;
 constexpr int CASES = 18;
 
 struct Subject {
