@@ -12,6 +12,7 @@
 #include "framework/output/listing/listing.hpp"
 #include "framework/output/listing/output_control.hpp"
 #include "framework/output/listing/result_header.hpp"
+#include "modules/common/results/chi_square_p.hpp"
 #include "modules/common/results/count_text.hpp"
 #include "modules/discriminant/panels.hpp"
 #include "modules/discriminant/stats/model.hpp"
@@ -31,7 +32,7 @@ void append_test(StatusLine& line, std::string name, const FTest& test) {
     line.push_back({std::move(name) + " (", count_text(test.df.df1, 3)});
     line.push_back({",", count_text(test.df.df2, 5)});
     line.push_back({") = ", figure_text(test.f, 5)});
-    line.push_back({"  p < ", figure_text(test.p, 5)});
+    line.push_back({"  p < ", figure_text(shown_f_p(test.p, static_cast<double>(test.df.df2)), 5)});
 }
 
 StatusLine last_step_line(const Step& step, const Labels& labels) {

@@ -5,6 +5,7 @@
 
 #include "framework/console/text/number_format.hpp"
 #include "framework/console/text/text.hpp"
+#include "modules/common/results/chi_square_p.hpp"
 
 namespace zem::anova {
 namespace {
@@ -34,6 +35,10 @@ std::string without_padding(std::string_view line) {
 std::string df_text(double df) {
     constexpr double AS_GOOD_AS_INFINITE = 1e7;
     return df < AS_GOOD_AS_INFINITE ? std::to_string(std::llround(df)) : "inf";
+}
+
+std::optional<double> shown_p(const FTest& test) {
+    return shown_f_p(test.p, static_cast<double>(test.error.df));
 }
 
 std::string f_line(const FTest& test) {
