@@ -172,6 +172,20 @@ TEST(Effects, EmptyCellsLeaveTheEstimablePartOfAnEffect) {
     EXPECT_EQ(nested_tension.effect.df, 3);
 }
 
+// O'Brien and Kaiser without treatment 3 of gender 2. R, on the mean of the 15 occasions:
+// anova(lm(y ~ treat + gender), lm(y ~ treat * gender)) has F(1, 8) = 5.6581; on the phase
+// contrasts PRE - FUP and POST - FUP of the hourly means, anova.mlm of the same two models has
+// Wilks' lambda .76339.
+TEST(Effects, EmptyCellLeavesTheEstimablePartOfARepeatedMeasuresInteraction) {
+    Study study = obrien();
+    study.left_out = {{3, 2}};
+    const CellTable table = study.table();
+    EXPECT_NEAR(f_of(table, "12").f.value(), 5.6581, 5e-5);
+    const TestMatrices phase = tested(table, "123");
+    EXPECT_EQ(phase.hypothesis.df, 1);
+    EXPECT_NEAR(multivariate_tests(phase)->wilks_lambda, 0.76339, 5e-6);
+}
+
 TEST(Effects, EmptyCellLetsNoMainEffectIntoAnInteraction) {
     std::vector<double> additive;
     for (int a = 1; a <= 3; ++a) {
