@@ -26,6 +26,15 @@ public:
         return cell_or_none(direct_ ? direct_index(values) : checked_index(values));
     }
 
+    /// Calls `pass(find)` once and returns what it returns. `find(values)` gives what `cell_of`
+    /// does, but through a loop made for the number of factors where the direct index serves.
+    template <typename Pass>
+    decltype(auto) with_cell_of(Pass&& pass) const {
+        if (!direct_)
+            return pass([this](std::span<const double> values) { return cell_of(values); });
+        return with_direct_index<1>(pass);
+    }
+
     /// Whether the direct index serves every factor: when none has a code at ±LARGEST_CODE or one
     /// that a missing-data code falls on.
     bool has_direct_index() const { return direct_; }
@@ -61,16 +70,30 @@ private:
     }
 
     /// Within the whole numbers beside the lowest and the highest code, the whole part of a value
-    /// is a place of the offsets; outside them, and for a NaN, it is no code.
+    /// is a place of the offsets; outside them, and for a NaN, it is no code. `Factors` is their
+    /// number where it is known when compiling.
+    template <std::size_t Factors = std::dynamic_extent>
     std::uint32_t direct_index(std::span<const double> values) const {
+        const std::size_t factors = Factors == std::dynamic_extent ? coders_.size() : Factors;
         std::uint32_t index = 0;
-        for (const Coder& coder : coders_) {
+        for (std::size_t factor = 0; factor < factors; ++factor) {
+            const Coder& coder = coders_[factor];
             const double value = values[coder.number];
             if (!(value > coder.below && value < coder.above)) return NO_CELL;
             index += coder.offsets[static_cast<std::size_t>(static_cast<std::int64_t>(value) -
                                                             coder.first)];
         }
         return index;
+    }
+
+    template <std::size_t Factors, typename Pass>
+    decltype(auto) with_direct_index(Pass& pass) const {
+        if constexpr (Factors < MAX_FACTORS) {
+            if (coders_.size() != Factors) return with_direct_index<Factors + 1>(pass);
+        }
+        return pass([this](std::span<const double> values) {
+            return cell_or_none(direct_index<Factors>(values));
+        });
     }
 
     /// Tests each value for the limits and the missing-data code first.

@@ -37,7 +37,7 @@ public:
     explicit PendingObservations(Table& counts) : counts_(counts) {}
 
     void add(std::size_t cell, double observations) {
-        block_[waiting_++] = {cell, observations};
+        block_[waiting_++] = {static_cast<std::uint32_t>(cell), observations};
         if (waiting_ == block_.size()) count_all();
     }
 
@@ -52,7 +52,7 @@ private:
     static constexpr std::size_t BLOCK = 256;
 
     struct Observations {
-        std::size_t cell;
+        std::uint32_t cell;  ///< of a type apart from `waiting_`, which can then stay in a register
         double observations;
     };
 
@@ -64,10 +64,10 @@ private:
 CountingEnd count_observations(const LoglinSpec& spec, Table& counts) {
     const CellFinder finder = finder_for(spec, counts.shape());
     PendingObservations pending(counts);
-    const PassEnd pass = dat_for_each_case([&](const Case& c) {
-        if (const auto cell = finder.cell_of(c.values)) {
-            pending.add(*cell, observations_in(c));
-        }
+    const PassEnd pass = finder.with_cell_of([&](const auto& cell_of) {
+        return dat_for_each_case([&](const Case& c) {
+            if (const auto cell = cell_of(c.values)) pending.add(*cell, observations_in(c));
+        });
     });
     pending.count_all();
     return pass == PassEnd::broken ? CountingEnd::broken : CountingEnd::complete;

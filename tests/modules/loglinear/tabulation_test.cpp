@@ -81,6 +81,31 @@ TEST_F(Tabulation, ManyWeightedCasesEachCountInTheirCell) {
     EXPECT_EQ(counts_of(coded(TableInputKind::raw_data)), expected);
 }
 
+TEST_F(Tabulation, EveryNumberOfFactorsFindsItsCells) {
+    for (std::size_t factors = 1; factors <= MAX_FACTORS; ++factors) {
+        // The case of each cell has the level of factor f in bit f of the cell, and its number as
+        // its weight.
+        std::string csv = "W";
+        LoglinSpec spec;
+        for (std::size_t factor = 0; factor < factors; ++factor) {
+            csv += ",F" + std::to_string(factor);
+            spec.variables.push_back(static_cast<int>(factor) + 2);
+            spec.factors.push_back({"F", static_cast<int>(factor) + 2, {7, 8}});
+        }
+        std::vector<double> expected;
+        for (std::size_t cell = 0; cell < std::size_t{1} << factors; ++cell) {
+            csv += "\n" + std::to_string(cell + 1);
+            for (std::size_t factor = 0; factor < factors; ++factor) {
+                csv += cell >> factor & 1 ? ",8" : ",7";
+            }
+            expected.push_back(static_cast<double>(cell + 1));
+        }
+        load(csv + "\n");
+        dat_weight() = {.on = true, .variable = 1};
+        EXPECT_EQ(counts_of(spec), expected) << factors;
+    }
+}
+
 TEST_F(Tabulation, AMissingFrequencyLeavesItsCellToALaterCase) {
     load("A,B,N\n1,1,\n1,1,7\n2,1,1E16\n2,1,8\n1,2,9\n");
     EXPECT_THAT(counts_of(coded(TableInputKind::coded_frequencies)), ElementsAre(7, 8, 9, 0));
