@@ -46,9 +46,11 @@ void for_each_cell(Rect rect, Visit visit) {
     const auto last_row = last(rect.row, rect.height, LONGEST_SCREEN_LINES);
     const auto last_column = last(rect.column, rect.width, SCREEN_COLUMNS);
     platform::Frame& frame = video().frame;
+    const int first_column = std::max(rect.column, 1);
     for (int row = std::max(rect.row, 1); row <= last_row; ++row) {
-        for (int column = std::max(rect.column, 1); column <= last_column; ++column) {
-            visit(cell_at(frame, row, column));
+        Cell* const line = cell_at(frame, row, first_column);
+        for (int column = first_column; column <= last_column; ++column) {
+            visit(line ? line + (column - first_column) : nullptr);
         }
     }
 }
