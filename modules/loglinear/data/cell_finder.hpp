@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "framework/data/files/data_file.hpp"
@@ -48,8 +49,9 @@ public:
     }
 
 private:
-    /// Beyond any cell, even when every factor adds it.
+    /// Beyond any cell, and small enough that every factor can add it.
     static constexpr std::uint32_t NO_CELL = std::uint32_t{1} << 24;
+    static_assert(MAX_FACTORS * (NO_CELL + MAX_TABLE_CELLS) <= UINT32_MAX);
 
     struct Coder {
         std::size_t number;
@@ -70,20 +72,27 @@ private:
     }
 
     /// Within the whole numbers beside the lowest and the highest code, the whole part of a value
-    /// is a place of the offsets; outside them, and for a NaN, it is no code. `Factors` is their
-    /// number where it is known when compiling.
-    template <std::size_t Factors = std::dynamic_extent>
+    /// is a place of the offsets; outside them, and for a NaN, it is no code.
+    static std::uint32_t direct_offset(const Coder& coder, std::span<const double> values) {
+        const double value = values[coder.number];
+        if (!(value > coder.below && value < coder.above)) return NO_CELL;
+        const auto place = static_cast<std::size_t>(static_cast<std::int64_t>(value) - coder.first);
+        return coder.offsets[place];
+    }
+
     std::uint32_t direct_index(std::span<const double> values) const {
-        const std::size_t factors = Factors == std::dynamic_extent ? coders_.size() : Factors;
         std::uint32_t index = 0;
-        for (std::size_t factor = 0; factor < factors; ++factor) {
-            const Coder& coder = coders_[factor];
-            const double value = values[coder.number];
-            if (!(value > coder.below && value < coder.above)) return NO_CELL;
-            index += coder.offsets[static_cast<std::size_t>(static_cast<std::int64_t>(value) -
-                                                            coder.first)];
+        for (const Coder& coder : coders_) {
+            index += direct_offset(coder, values);
         }
         return index;
+    }
+
+    /// The same for a number of factors known when compiling, without a loop.
+    template <std::size_t... Factor>
+    std::uint32_t direct_index(std::span<const double> values,
+                               std::index_sequence<Factor...>) const {
+        return (direct_offset(coders_[Factor], values) + ...);
     }
 
     template <std::size_t Factors, typename Pass>
@@ -92,7 +101,7 @@ private:
             if (coders_.size() != Factors) return with_direct_index<Factors + 1>(pass);
         }
         return pass([this](std::span<const double> values) {
-            return cell_or_none(direct_index<Factors>(values));
+            return cell_or_none(direct_index(values, std::make_index_sequence<Factors>()));
         });
     }
 
