@@ -40,4 +40,8 @@ function(zem_program name)
     add_executable(${name} main.cpp)
     target_link_libraries(${name} PRIVATE ${ARGN})
     add_dependencies(programs ${name})
+    # Loading the C++ run-time library at each start took longer than a short run of a module.
+    if(NOT (ZEM_SANITIZE OR ZEM_FUZZ))
+        target_link_options(${name} PRIVATE -static-libstdc++ -static-libgcc)
+    endif()
 endfunction()

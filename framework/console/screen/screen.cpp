@@ -31,8 +31,7 @@ Cell blank_cell(Colour colour) {
 }
 
 /// Null outside the screen.
-Cell* cell_at(int row, int column) {
-    platform::Frame& frame = video().frame;
+Cell* cell_at(platform::Frame& frame, int row, int column) {
     if (row < 1 || row > frame.rows || column < 1 || column > SCREEN_COLUMNS) return nullptr;
     return &frame.cells[static_cast<std::size_t>((row - 1) * SCREEN_COLUMNS + column - 1)];
 }
@@ -46,9 +45,12 @@ void for_each_cell(Rect rect, Visit visit) {
     };
     const auto last_row = last(rect.row, rect.height, LONGEST_SCREEN_LINES);
     const auto last_column = last(rect.column, rect.width, SCREEN_COLUMNS);
+    platform::Frame& frame = video().frame;
+    const int first_column = std::max(rect.column, 1);
     for (int row = std::max(rect.row, 1); row <= last_row; ++row) {
-        for (int column = std::max(rect.column, 1); column <= last_column; ++column) {
-            visit(cell_at(row, column));
+        Cell* const line = cell_at(frame, row, first_column);
+        for (int column = first_column; column <= last_column; ++column) {
+            visit(line ? line + (column - first_column) : nullptr);
         }
     }
 }
@@ -122,9 +124,12 @@ Position con_get_position() {
 
 void con_write_text(std::string_view text, Colour colour) {
     const std::uint8_t attribute = con_attribute(colour);
-    Position& position = video().position;
+    VideoState& state = video();
+    Position& position = state.position;
     for (const char character : text) {
-        if (Cell* cell = cell_at(position.row, position.column)) *cell = {character, attribute};
+        if (Cell* cell = cell_at(state.frame, position.row, position.column)) {
+            *cell = {character, attribute};
+        }
         ++position.column;
     }
 }

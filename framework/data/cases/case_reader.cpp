@@ -74,20 +74,57 @@ struct CaseReader::State {
             broken = true;
         }
         const std::size_t record_size = file.record_size();
+        const std::size_t count = bytes.size() / record_size;
+        const std::int64_t first = cases_read + 1;
+        cases_read += static_cast<std::int64_t>(count);
+        decode_rows(bytes, record_size, first);
+        if (progress) progress->advance(cases_read);
+        return keep_cases(bytes, record_size, first);
+    }
+
+    /// Each record becomes a row: its case number, then its values.
+    void decode_rows(std::string_view bytes, std::size_t record_size, std::int64_t first) {
+        bool finite = true;
+        double* row = values.data();
+        for (std::size_t start = 0; start < bytes.size(); start += record_size, row += row_length) {
+            row[0] = static_cast<double>(first++);
+            finite &=
+                file.widen_values({bytes.data() + start, record_size}, {row + 1, row_length - 1});
+        }
+        if (finite) return;
+        // In a loop of its own: a call in the loop above would have it load the members anew for
+        // every record.
+        row = values.data();
+        for (std::size_t start = 0; start < bytes.size(); start += record_size, row += row_length) {
+            file.restore_missing_codes({bytes.data() + start, record_size},
+                                       {row + 1, row_length - 1});
+        }
+    }
+
+    /// The rows that the selection and the weight let through; without either, every row is a
+    /// case of weight 1.
+    std::span<const Case> keep_cases(std::string_view bytes, std::size_t record_size,
+                                     std::int64_t first) {
         const auto name_length = static_cast<std::size_t>(file.description().case_name_length);
-        std::size_t kept = 0;
-        for (std::size_t start = 0; start < bytes.size(); start += record_size) {
-            const std::string_view record(bytes.data() + start, record_size);
-            const std::span<double> row(values.data() + kept * row_length, row_length);
-            row.front() = static_cast<double>(++cases_read);
-            file.decode_values(record, row.subspan(1));
-            if (!is_selected(row)) continue;
-            if (const std::optional<double> weight = weight_of(row)) {
-                batch[kept++] = {cases_read, *weight, row, {record.data(), name_length}};
+        // A local, since the members could be among what the cases are stored over.
+        const std::size_t length = row_length;
+        const double* row = values.data();
+        Case* next = batch.data();
+        if (!selection && !weight_variable) {
+            for (std::size_t start = 0; start < bytes.size(); start += record_size, row += length) {
+                *next++ = {first++, 1, {row, length}, {bytes.data() + start, name_length}};
+            }
+            return {batch.data(), next};
+        }
+        for (std::size_t start = 0; start < bytes.size(); start += record_size, row += length) {
+            const std::span<const double> values_of_case(row, length);
+            const std::int64_t number = first++;
+            if (!is_selected(values_of_case)) continue;
+            if (const std::optional<double> weight = weight_of(values_of_case)) {
+                *next++ = {number, *weight, values_of_case, {bytes.data() + start, name_length}};
             }
         }
-        if (progress) progress->advance(cases_read);
-        return {batch.data(), kept};
+        return {batch.data(), next};
     }
 
     bool is_selected(std::span<const double> row) const {
@@ -123,15 +160,16 @@ CaseReader::CaseReader(const PassOptions& options)
 
 CaseReader::~CaseReader() = default;
 
-bool CaseReader::read_batch() {
+std::span<const Case> CaseReader::dat_read_cases() {
     State& state = *state_;
-    while (!state.broken && (!unread_.empty() || state.cases_read < state.file.case_count())) {
+    while (!state.broken && state.cases_read < state.file.case_count()) {
         state.broken = user_stop_ || con_check_break();
-        unread_ = state.broken ? std::span<const Case>() : state.decode_batch();
-        if (!unread_.empty()) return true;
+        const std::span<const Case> cases =
+            state.broken ? std::span<const Case>() : state.decode_batch();
+        if (!cases.empty()) return cases;
     }
     state.progress.reset();
-    return false;
+    return {};
 }
 
 bool CaseReader::broken() const {

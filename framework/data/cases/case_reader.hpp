@@ -43,22 +43,18 @@ public:
     explicit CaseReader(const PassOptions& options = {});
     ~CaseReader();
 
-    /// Null after the last case, a break or a read error.
-    const Case* dat_read_case() {
-        if ((unread_.empty() || user_stop_) && !read_batch()) return nullptr;
-        const Case* next = unread_.data();
-        unread_ = unread_.subspan(1);
-        return next;
-    }
+    /// The next cases, valid until the next call. Empty after the last case, a break or a read
+    /// error.
+    std::span<const Case> dat_read_cases();
+
+    /// Whether a break was confirmed during the pass, perhaps by a visitor of the cases.
+    bool stopped_by_user() const { return user_stop_; }
 
     bool broken() const;
 
 private:
-    bool read_batch();
-
     struct State;
     std::unique_ptr<State> state_;
-    std::span<const Case> unread_;
     bool& user_stop_;
 };
 
@@ -66,11 +62,16 @@ private:
 template <typename Visitor>
 [[nodiscard]] PassEnd dat_for_each_case(Visitor&& visit, const PassOptions& options = {}) {
     CaseReader reader(options);
-    while (const Case* next = reader.dat_read_case()) {
-        if constexpr (std::is_void_v<std::invoke_result_t<Visitor, const Case&>>) {
-            visit(*next);
-        } else if (!visit(*next)) {
-            return PassEnd::stopped;
+    // A batch at a time, so that the loop over its cases is as short as the visitor allows.
+    for (std::span<const Case> cases; !(cases = reader.dat_read_cases()).empty();) {
+        for (const Case& next : cases) {
+            // A break that the visitor confirmed ends the pass before the next case.
+            if (reader.stopped_by_user()) return PassEnd::broken;
+            if constexpr (std::is_void_v<std::invoke_result_t<Visitor, const Case&>>) {
+                visit(next);
+            } else if (!visit(next)) {
+                return PassEnd::stopped;
+            }
         }
     }
     return reader.broken() ? PassEnd::broken : PassEnd::complete;

@@ -144,6 +144,16 @@ std::size_t DataFile::read_records(std::int64_t first_case, std::span<char> buff
            record_size();
 }
 
+void DataFile::restore_missing_codes(std::string_view record, std::span<double> values) const {
+    if (description_.value_size == ValueSize::double_precision) return;
+    const std::string_view fields = record.substr(description_.case_name_length);
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        if (std::isnan(values[i])) {
+            values[i] = con_real4_to_real8(load_field<float>(fields, i * sizeof(float)));
+        }
+    }
+}
+
 std::optional<std::string> DataFile::case_name(std::int64_t case_number) const {
     if (case_number < 1 || case_number > case_count_) return std::nullopt;
     const auto name = dat_read_at(file_, position_of(case_number), description_.case_name_length);

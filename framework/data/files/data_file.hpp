@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cassert>
 #include <cmath>
 #include <cstdint>
 #include <optional>
@@ -103,6 +104,13 @@ public:
     /// The values of a record, widened; `values` has one place per variable.
     void decode_values(std::string_view record, std::span<double> values) const;
 
+    /// The part of `decode_values` that every record needs. False when a value is no finite
+    /// number and so may be a missing-value code that needs `restore_missing_codes`.
+    bool widen_values(std::string_view record, std::span<double> values) const;
+
+    /// The missing-value codes among values that `widen_values` left as NaN.
+    void restore_missing_codes(std::string_view record, std::span<double> values) const;
+
     /// Without its trailing blanks. Empty when it cannot be read.
     std::optional<std::string> case_name(std::int64_t case_number) const;
 
@@ -118,18 +126,25 @@ private:
     std::int64_t data_start_;
 };
 
-inline void DataFile::decode_values(std::string_view record, std::span<double> values) const {
+inline bool DataFile::widen_values(std::string_view record, std::span<double> values) const {
     const auto start = static_cast<std::size_t>(description_.case_name_length);
     if (description_.value_size == ValueSize::double_precision) {
-        for (std::size_t i = 0; i < values.size(); ++i) {
-            values[i] = load_field<double>(record, start + i * sizeof(double));
-        }
-        return;
+        load_fields<double>(record.substr(start), values);
+        return true;
     }
+    assert(start + values.size() * sizeof(float) <= record.size());
+    const char* fields = record.data() + start;
+    // Widened floats cannot overflow a sum, so it is a number unless a value is infinite or NaN.
+    double sum = 0;
     for (std::size_t i = 0; i < values.size(); ++i) {
-        const auto value = load_field<float>(record, start + i * sizeof(float));
-        values[i] = std::isnan(value) ? con_real4_to_real8(value) : value;
+        values[i] = load_field_at<float>(fields + i * sizeof(float));
+        sum += values[i];
     }
+    return std::isfinite(sum);
+}
+
+inline void DataFile::decode_values(std::string_view record, std::span<double> values) const {
+    if (!widen_values(record, values)) restore_missing_codes(record, values);
 }
 
 /// The text value of a code, and the code of a text value. Codes compare in single precision.

@@ -1,6 +1,7 @@
 #include "modules/loglinear/data/frequency_pass.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <optional>
@@ -9,88 +10,77 @@
 #include "framework/data/cases/case_reader.hpp"
 #include "framework/data/cases/current_file.hpp"
 #include "modules/common/data/weight_copies.hpp"
+#include "modules/loglinear/data/cell_finder.hpp"
 
 namespace zem::loglinear {
 namespace {
 
 constexpr double LARGEST_FREQUENCY = 1e15;
 
-/// Finds the cell of a case from the codes of its factor variables.
-class CellFinder {
+CellFinder finder_for(const LoglinSpec& spec, const TableShape& shape) {
+    return {spec.factors, shape, dat_current_file().description().variables};
+}
+
+/// The copies of a case, as `weight_copies` counts them, but without its cap, since they are only
+/// summed here. A weight that would be no frequency leaves its case out, as it does in a frequency
+/// variable.
+double observations_in(const Case& c) {
+    if (c.weight < 2) return 1;
+    return c.weight > LARGEST_FREQUENCY ? 0 : std::ceil(c.weight);
+}
+
+/// Observations on their way to their cells, which take them a block at a time and in the order
+/// of the cases. A count that is raised at once must wait, in case its cell is the one raised
+/// before, until that cell is known; a block lets the cells of many cases be found together.
+class PendingObservations {
 public:
-    CellFinder(const std::vector<Factor>& factors, const TableShape& shape) {
-        for (std::size_t factor = 0; factor < factors.size(); ++factor) {
-            coders_.push_back(coder_of(factors[factor], shape.stride(factor)));
-        }
+    explicit PendingObservations(Table& counts) : counts_(counts) {}
+
+    void add(std::size_t cell, double observations) {
+        block_[waiting_++] = {static_cast<std::uint32_t>(cell), observations};
+        if (waiting_ == block_.size()) count_all();
     }
 
-    /// Empty when a value is missing or its whole part is none of the factor's codes.
-    std::optional<std::size_t> cell_of(const Case& c) const {
-        std::size_t cell = 0;
-        for (const Coder& coder : coders_) {
-            const double value = c.value(coder.number);
-            const bool in_range = std::abs(value) <= LARGEST_CODE;  // false for a NaN too
-            if (!in_range || value == coder.missing_code) return std::nullopt;
-            // A code below the lowest wraps round to a place beyond the last.
-            const auto place =
-                static_cast<std::size_t>(static_cast<int>(value) - coder.lowest_code);
-            if (place >= coder.offsets.size() || !coder.offsets[place]) return std::nullopt;
-            cell += *coder.offsets[place];
+    void count_all() {
+        for (std::size_t i = 0; i < waiting_; ++i) {
+            counts_[block_[i].cell] += block_[i].observations;
         }
-        return cell;
+        waiting_ = 0;
     }
 
 private:
-    struct Coder {
-        int number;
-        double missing_code;
-        int lowest_code;
-        /// What each code from the lowest on adds to the index of the cell.
-        std::vector<std::optional<std::uint16_t>> offsets;
+    static constexpr std::size_t BLOCK = 256;
+
+    struct Observations {
+        std::uint32_t cell;  ///< of a type apart from `waiting_`, which can then stay in a register
+        double observations;
     };
 
-    static Coder coder_of(const Factor& factor, std::size_t stride) {
-        const auto [lowest, highest] = std::ranges::minmax(factor.codes);
-        Coder coder{.number = factor.variable,
-                    .missing_code = dat_variable(factor.variable).missing_code,
-                    .lowest_code = lowest};
-        coder.offsets.resize(highest - lowest + 1);
-        for (std::size_t level = 0; level < factor.codes.size(); ++level) {
-            auto& offset = coder.offsets[factor.codes[level] - lowest];
-            if (!offset) offset = static_cast<std::uint16_t>(level * stride);
-        }
-        return coder;
-    }
-
-    std::vector<Coder> coders_;
+    Table& counts_;
+    std::array<Observations, BLOCK> block_;
+    std::size_t waiting_ = 0;
 };
 
-/// The copies of a case are only summed here, so their number needs no cap. A weight that would be
-/// no frequency leaves its case out, as it does in a frequency variable.
-double observations_in(const Case& c) {
-    if (c.weight > LARGEST_FREQUENCY) return 0;
-    return c.weight < static_cast<double>(MAX_WEIGHT_COPIES) ? static_cast<double>(weight_copies(c))
-                                                             : std::ceil(c.weight);
-}
-
 CountingEnd count_observations(const LoglinSpec& spec, Table& counts) {
-    const CellFinder finder(spec.factors, counts.shape());
-    const PassEnd pass = dat_for_each_case([&](const Case& c) {
-        if (const auto cell = finder.cell_of(c)) {
-            counts[*cell] += observations_in(c);
-        }
+    const CellFinder finder = finder_for(spec, counts.shape());
+    PendingObservations pending(counts);
+    const PassEnd pass = finder.with_cell_of([&](const auto& cell_of) {
+        return dat_for_each_case([&](const Case& c) {
+            if (const auto cell = cell_of(c.values)) pending.add(*cell, observations_in(c));
+        });
     });
+    pending.count_all();
     return pass == PassEnd::broken ? CountingEnd::broken : CountingEnd::complete;
 }
 
 CountingEnd read_coded_frequencies(const LoglinSpec& spec, Table& counts) {
-    const CellFinder finder(spec.factors, counts.shape());
+    const CellFinder finder = finder_for(spec, counts.shape());
     const Variable& variable = dat_variable(spec.frequency_variable);
     std::vector<bool> referenced(counts.size());
     bool duplicated = false;
     const PassEnd pass = dat_for_each_case([&](const Case& c) {
         const double frequency = c.value(spec.frequency_variable);
-        const std::optional<std::size_t> cell = finder.cell_of(c);
+        const std::optional<std::size_t> cell = finder.cell_of(c.values);
         if (!cell || variable.is_missing(frequency) || frequency > LARGEST_FREQUENCY) return true;
         duplicated = duplicated || referenced[*cell] || weight_copies(c) > 1;
         if (referenced[*cell]) return true;

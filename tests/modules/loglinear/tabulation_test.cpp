@@ -65,6 +65,47 @@ TEST_F(Tabulation, AWeightedCaseCountsOnceForEachCopy) {
     EXPECT_TRUE(was_shown("referenced more than once"));
 }
 
+TEST_F(Tabulation, ManyWeightedCasesEachCountInTheirCell) {
+    std::string csv = "A,B,W\n";
+    std::vector<double> expected(4);
+    const double copies_of_weight[] = {0, 1, 1, 3, 3};  // of 0, 0.75, 1.5, 2.25 and 3
+    for (int i = 0; i < 1000; ++i) {
+        const int a = i % 2 + 1;
+        const int b = i / 7 % 2 + 1;
+        csv +=
+            std::to_string(a) + "," + std::to_string(b) + "," + std::to_string(i % 5 * 0.75) + "\n";
+        expected[a - 1 + 2 * (b - 1)] += copies_of_weight[i % 5];
+    }
+    load(csv);
+    dat_weight() = {.on = true, .variable = 3};
+    EXPECT_EQ(counts_of(coded(TableInputKind::raw_data)), expected);
+}
+
+TEST_F(Tabulation, EveryNumberOfFactorsFindsItsCells) {
+    for (std::size_t factors = 1; factors <= MAX_FACTORS; ++factors) {
+        // The case of each cell has the level of factor f in bit f of the cell, and its number as
+        // its weight.
+        std::string csv = "W";
+        LoglinSpec spec;
+        for (std::size_t factor = 0; factor < factors; ++factor) {
+            csv += ",F" + std::to_string(factor);
+            spec.variables.push_back(static_cast<int>(factor) + 2);
+            spec.factors.push_back({"F", static_cast<int>(factor) + 2, {7, 8}});
+        }
+        std::vector<double> expected;
+        for (std::size_t cell = 0; cell < std::size_t{1} << factors; ++cell) {
+            csv += "\n" + std::to_string(cell + 1);
+            for (std::size_t factor = 0; factor < factors; ++factor) {
+                csv += cell >> factor & 1 ? ",8" : ",7";
+            }
+            expected.push_back(static_cast<double>(cell + 1));
+        }
+        load(csv + "\n");
+        dat_weight() = {.on = true, .variable = 1};
+        EXPECT_EQ(counts_of(spec), expected) << factors;
+    }
+}
+
 TEST_F(Tabulation, AMissingFrequencyLeavesItsCellToALaterCase) {
     load("A,B,N\n1,1,\n1,1,7\n2,1,1E16\n2,1,8\n1,2,9\n");
     EXPECT_THAT(counts_of(coded(TableInputKind::coded_frequencies)), ElementsAre(7, 8, 9, 0));

@@ -1,14 +1,18 @@
 #include "framework/data/cases/case_reader.hpp"
 
 #include <algorithm>
+#include <bit>
 #include <chrono>
 #include <cmath>
+#include <limits>
+#include <map>
 #include <thread>
 
 #include "framework/console/keys/break_check.hpp"
 #include "framework/console/session/session_state.hpp"
 #include "framework/data/cases/current_file.hpp"
 #include "framework/data/cases/weight.hpp"
+#include "framework/data/files/data_file_writer.hpp"
 #include "framework/data/selection/condition.hpp"
 #include "tests/support/data_fixtures.hpp"
 #include "tests/support/laid_bytes.hpp"
@@ -64,6 +68,42 @@ TEST_F(CaseReaderTest, EveryCaseComesOnceThroughManyBuffers) {
     });
     EXPECT_EQ(end, PassEnd::complete);
     EXPECT_EQ(cases, 20'000);
+}
+
+TEST_F(CaseReaderTest, MarksAndValuesThatAreNoNumberKeepTheirPatternsAmongManyCases) {
+    const double infinite = std::numeric_limits<double>::infinity();
+    const std::map<std::int64_t, std::vector<double>> odd_cases{
+        {700, {con_make_missing8(Mark::dots), 1, 2}},
+        {701, {3, -infinite, 4}},
+        {2999, {5, 6, infinite}}};
+    const auto values_of = [&](std::int64_t number) {
+        const auto odd = odd_cases.find(number);
+        return odd == odd_cases.end() ? std::vector<double>{0.5, -1.0 * number, 1e9} : odd->second;
+    };
+    const auto bits_of = [](std::span<const double> values) {
+        std::vector<std::uint64_t> bits;
+        for (const double value : values)
+            bits.push_back(std::bit_cast<std::uint64_t>(value));
+        return bits;
+    };
+    for (const ValueSize size : {ValueSize::single_precision, ValueSize::double_precision}) {
+        auto writer = DataFileWriter::create(
+            "A.ZEM",
+            {.value_size = size, .variables = {{.name = "A"}, {.name = "B"}, {.name = "C"}}});
+        for (std::int64_t number = 1; number <= 3000; ++number) {
+            ASSERT_TRUE(writer.value().add_case(values_of(number)));
+        }
+        ASSERT_TRUE(writer->commit());
+        load_data_file("A.ZEM");
+
+        std::int64_t mismatches = 0;
+        EXPECT_EQ(dat_for_each_case([&](const Case& one) {
+                      mismatches +=
+                          bits_of(one.values.subspan(1)) != bits_of(values_of(one.number));
+                  }),
+                  PassEnd::complete);
+        EXPECT_EQ(mismatches, 0) << static_cast<int>(size);
+    }
 }
 
 TEST_F(CaseReaderTest, NamesComeApartFromTheValuesAndBytesBehindTheLastCaseAreNoCase) {

@@ -1,0 +1,118 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <utility>
+#include <vector>
+
+#include "framework/data/files/data_file.hpp"
+#include "modules/loglinear/settings.hpp"
+#include "modules/loglinear/stats/table.hpp"
+
+namespace zem::loglinear {
+
+/// Finds the cell of a case from the codes of its factor variables. A case has none when a value
+/// is missing, is beyond LARGEST_CODE or is no number, or when its whole part is none of the
+/// factor's codes; the first level with a code wins.
+class CellFinder {
+public:
+    /// `variables` are those of the file, numbered from 1, where the factors' variables are.
+    CellFinder(const std::vector<Factor>& factors, const TableShape& shape,
+               std::span<const Variable> variables);
+
+    /// `values` as a case has them: V0, then every variable.
+    std::optional<std::size_t> cell_of(std::span<const double> values) const {
+        return cell_or_none(direct_ ? direct_index(values) : checked_index(values));
+    }
+
+    /// Calls `pass(find)` once and returns what it returns. `find(values)` gives what `cell_of`
+    /// does, but through a loop made for the number of factors where the direct index serves.
+    template <typename Pass>
+    decltype(auto) with_cell_of(Pass&& pass) const {
+        if (!direct_)
+            return pass([this](std::span<const double> values) { return cell_of(values); });
+        return with_direct_index<1>(pass);
+    }
+
+    /// Whether the direct index serves every factor: when none has a code at ±LARGEST_CODE or one
+    /// that a missing-data code falls on.
+    bool has_direct_index() const { return direct_; }
+
+    /// The two ways, which agree wherever the direct index serves.
+    std::optional<std::size_t> direct_cell_of(std::span<const double> values) const {
+        return cell_or_none(direct_index(values));
+    }
+    std::optional<std::size_t> checked_cell_of(std::span<const double> values) const {
+        return cell_or_none(checked_index(values));
+    }
+
+private:
+    /// Beyond any cell, and small enough that every factor can add it.
+    static constexpr std::uint32_t NO_CELL = std::uint32_t{1} << 24;
+    static_assert(MAX_FACTORS * (NO_CELL + MAX_TABLE_CELLS) <= UINT32_MAX);
+
+    struct Coder {
+        std::size_t number;
+        double missing_code;
+        std::int64_t first;  ///< the whole number below the lowest code
+        double below;        ///< the first, as a value
+        double above;        ///< the whole number above the highest code
+        /// What each whole number from the first to the one above the highest code adds to the
+        /// index of the cell: NO_CELL for those that are no code.
+        std::vector<std::uint32_t> offsets;
+    };
+
+    static Coder coder_of(const Factor& factor, std::size_t stride, const Variable& variable);
+
+    static std::optional<std::size_t> cell_or_none(std::uint32_t index) {
+        if (index >= NO_CELL) return std::nullopt;
+        return index;
+    }
+
+    /// Within the whole numbers beside the lowest and the highest code, the whole part of a value
+    /// is a place of the offsets; outside them, and for a NaN, it is no code.
+    static std::uint32_t direct_offset(const Coder& coder, std::span<const double> values) {
+        const double value = values[coder.number];
+        if (!(value > coder.below && value < coder.above)) return NO_CELL;
+        const auto place = static_cast<std::size_t>(static_cast<std::int64_t>(value) - coder.first);
+        return coder.offsets[place];
+    }
+
+    std::uint32_t direct_index(std::span<const double> values) const {
+        std::uint32_t index = 0;
+        for (const Coder& coder : coders_) {
+            index += direct_offset(coder, values);
+        }
+        return index;
+    }
+
+    /// The same for a number of factors known when compiling, without a loop.
+    template <std::size_t... Factor>
+    std::uint32_t direct_index(std::span<const double> values,
+                               std::index_sequence<Factor...>) const {
+        return (direct_offset(coders_[Factor], values) + ...);
+    }
+
+    template <std::size_t Factors, typename Pass>
+    decltype(auto) with_direct_index(Pass& pass) const {
+        if constexpr (Factors < MAX_FACTORS) {
+            if (coders_.size() != Factors) return with_direct_index<Factors + 1>(pass);
+        }
+        return pass([this](std::span<const double> values) {
+            return cell_or_none(direct_index(values, std::make_index_sequence<Factors>()));
+        });
+    }
+
+    /// Tests each value for the limits and the missing-data code first.
+    std::uint32_t checked_index(std::span<const double> values) const;
+
+    /// What a value adds to the index of the cell, whether or not it is the missing-data code.
+    static std::uint32_t checked_offset(const Coder& coder, double value);
+
+    std::vector<Coder> coders_;
+    bool direct_ = true;
+};
+
+}  // namespace zem::loglinear
