@@ -6,7 +6,7 @@
 #include <optional>
 #include <vector>
 
-#include "modules/anova/stats/engine/tolerances.hpp"
+#include "modules/anova/stats/engine/orthonormal_basis.hpp"
 
 namespace zem::anova {
 namespace {
@@ -75,30 +75,6 @@ std::optional<std::vector<double>> averaged_over_filled_cells(std::span<const do
     return kept;
 }
 
-/// Takes out of v its projection on each unit vector of the basis. Twice, so that what is left is
-/// orthogonal to working precision.
-void orthogonalise(std::vector<double>& v, const std::vector<std::vector<double>>& basis) {
-    for (int pass = 0; pass < 2; ++pass) {
-        for (const std::vector<double>& unit : basis) {
-            const double projection = dot(v, unit);
-            for (std::size_t i = 0; i < v.size(); ++i)
-                v[i] -= projection * unit[i];
-        }
-    }
-}
-
-/// Adds v to the orthonormal basis unless it lies in the basis's span: what is left of it must
-/// keep more than the pivot tolerance of its squared length.
-void extend_basis(std::vector<std::vector<double>>& basis, std::vector<double> v) {
-    const double before = dot(v, v);
-    orthogonalise(v, basis);
-    const double after = dot(v, v);
-    if (!(after > PIVOT_TOLERANCE * before)) return;
-    for (double& x : v)
-        x /= std::sqrt(after);
-    basis.push_back(std::move(v));
-}
-
 /// The combinations a'C of the comparing rows C that give no weight to an empty cell: a is
 /// orthogonal to the column of C of every empty cell. They span the estimable part of the
 /// hypothesis, so that no other effect can reach the test through the missing cells; the df fall
@@ -106,7 +82,7 @@ void extend_basis(std::vector<std::vector<double>>& basis, std::vector<double> v
 std::vector<std::vector<double>> estimable_part(const std::vector<std::vector<double>>& rows,
                                                 const CellTable& table) {
     const std::size_t count = rows.size();
-    std::vector<std::vector<double>> spent;  // the columns of the empty cells
+    OrthonormalBasis spent;  // the columns of the empty cells
     const int cells = rows.empty() ? 0 : static_cast<int>(rows.front().size());
     for (int g = 0; g < cells; ++g) {
         if (!is_empty(table, g)) continue;
@@ -117,14 +93,12 @@ std::vector<std::vector<double>> estimable_part(const std::vector<std::vector<do
     }
     if (spent.empty()) return rows;
 
-    std::vector<std::vector<double>> all = spent;
+    OrthonormalBasis all = spent;
     std::vector<std::vector<double>> combinations;
     for (std::size_t r = 0; r < count && all.size() < count; ++r) {
         std::vector<double> unit(count);
         unit[r] = 1;
-        const std::size_t known = all.size();
-        extend_basis(all, std::move(unit));
-        if (all.size() == known) continue;
+        if (!extend_basis(all, std::move(unit))) continue;
 
         const std::vector<double>& a = all.back();
         std::vector<double> combination(cells);

@@ -1,9 +1,11 @@
 #include "modules/anova/stats/engine/transformation.hpp"
 
+#include <algorithm>
 #include <cmath>
+#include <span>
 
 #include "modules/anova/stats/engine/coefficients.hpp"
-#include "modules/anova/stats/engine/tolerances.hpp"
+#include "modules/anova/stats/engine/orthonormal_basis.hpp"
 
 namespace zem::anova {
 namespace {
@@ -26,21 +28,15 @@ void place_block(Matrix& target, const Matrix& block, int top, int left) {
 }  // namespace
 
 std::optional<Matrix> orthonormal_rows(const Matrix& rows) {
-    Matrix basis = rows;
-    for (int r = 0; r < basis.rows(); ++r) {
-        const std::span<double> row = basis.row(r);
-        const double before = dot(row, row);
-        for (int earlier = 0; earlier < r; ++earlier) {
-            const double projection = dot(row, basis.row(earlier));
-            for (int c = 0; c < basis.columns(); ++c)
-                row[c] -= projection * basis(earlier, c);
-        }
-        const double after = dot(row, row);
-        if (!(after > PIVOT_TOLERANCE * before)) return std::nullopt;
-        for (double& coefficient : row)
-            coefficient /= std::sqrt(after);
+    OrthonormalBasis basis;
+    for (int r = 0; r < rows.rows(); ++r) {
+        const std::span<const double> row = rows.row(r);
+        if (!extend_basis(basis, {row.begin(), row.end()})) return std::nullopt;
     }
-    return basis;
+    Matrix orthonormal(rows.rows(), rows.columns());
+    for (int r = 0; r < rows.rows(); ++r)
+        std::ranges::copy(basis[r], orthonormal.row(r).begin());
+    return orthonormal;
 }
 
 bool covariates_apply(const Design& design, const Matrix& within) {
