@@ -4,6 +4,7 @@
 #include <cmath>
 #include <span>
 
+#include "framework/console/text/number_parser.hpp"
 #include "framework/console/text/text.hpp"
 
 namespace zem {
@@ -17,6 +18,9 @@ constexpr double LARGEST_COUNT = 1e15;
 
 /// Below it, "E-4" takes less room than the zeros behind the point.
 constexpr double SMALLEST_FIXED = 1e-4;
+
+/// A figure is off by at most half a unit in this significant digit.
+constexpr int FAITHFUL_DIGITS = 4;
 
 int significant_digits(const ResultsSheetCall& sheet) {
     return sheet.double_precision ? 14 : 7;
@@ -50,6 +54,20 @@ std::string fullest_text(double value, int width, int digits) {
         {.width = std::min(width, widest), .decimals = decimals, .negative_exponents = true});
 }
 
+/// Within half a unit of the value's fourth significant digit. An exact text always is: "2" for 2.
+bool reads_as(std::string_view text, double value) {
+    const ParsedNumber shown = con_parse_number(text);
+    if (shown.error) return false;
+    if (shown.value == value) return true;
+    const double magnitude = std::abs(value);
+    double unit = std::pow(10.0, std::floor(std::log10(magnitude)) - (FAITHFUL_DIGITS - 1));
+    // The logarithm of a power of ten may come out a hair low.
+    if (unit * std::pow(10.0, FAITHFUL_DIGITS) <= magnitude) unit *= 10;
+    // What binary fractions leave of a tie of decimal ones.
+    constexpr double TIE_SLACK = 1 + 1e-9;
+    return std::abs(shown.value - value) <= unit / 2 * TIE_SLACK;
+}
+
 int column_decimals(const ResultsSheetCall& sheet, int column) {
     const int room = std::max(0, sheet.cell_width - 2);
     int decimals = std::clamp(sheet.columns[column].decimals.value_or(room), 0, room);
@@ -63,13 +81,22 @@ int column_decimals(const ResultsSheetCall& sheet, int column) {
     return decimals;
 }
 
-std::string figure_text(const ResultsSheetCall& sheet, double value, bool whole, int decimals) {
-    std::string text = whole && std::abs(value) < LARGEST_COUNT
-                           ? std::to_string(std::llround(value))
-                           : number_text(value, {.width = sheet.cell_width, .decimals = decimals});
-    const bool reads_as_zero = text.find_first_of("123456789") == std::string::npos;
-    if (value == 0 || !reads_as_zero) return text;
-    return fullest_text(value, sheet.cell_width, significant_digits(sheet));
+/// A column's shared decimals, unless they would misstate the figure: then its own, with four
+/// significant digits. A column whose decimals are fixed keeps them, where it does not read as
+/// zero.
+std::string figure_text(const ResultsSheetCall& sheet, const SheetColumn& column, double value,
+                        int decimals) {
+    const std::string text =
+        column.whole_numbers && std::abs(value) < LARGEST_COUNT
+            ? std::to_string(std::llround(value))
+            : number_text(value, {.width = sheet.cell_width, .decimals = decimals});
+    if (column.whole_numbers || column.decimals) {
+        const bool reads_as_zero = text.find_first_of("123456789") == std::string::npos;
+        if (value == 0 || !reads_as_zero) return text;
+        return fullest_text(value, sheet.cell_width, significant_digits(sheet));
+    }
+    if (reads_as(text, value)) return text;
+    return fullest_text(value, sheet.cell_width, FAITHFUL_DIGITS);
 }
 
 int longest(std::span<const std::string> texts) {
@@ -110,7 +137,7 @@ TextColumn value_column(const ResultsSheetCall& sheet, int column) {
     for (int row = 0; row < std::ssize(sheet.rows); ++row) {
         const auto& content = sheet.cell(row, column).content();
         if (const double* value = std::get_if<double>(&content)) {
-            texts.cells.push_back(figure_text(sheet, *value, source.whole_numbers, decimals));
+            texts.cells.push_back(figure_text(sheet, source, *value, decimals));
         } else if (const Mark* mark = std::get_if<Mark>(&content)) {
             texts.cells.push_back(
                 con_format_real(con_make_missing8(*mark), {.width = sheet.cell_width}));

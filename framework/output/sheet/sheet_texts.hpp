@@ -28,8 +28,11 @@ struct SheetTexts {
     int heading_lines() const { return static_cast<int>(labels.heading.size()); }
 };
 
-/// The numbers of a column share the decimals that its largest leaves room for. One that would then
-/// read as zero shows its own digits instead, and a whole number keeps all of its.
+/// The numbers of a column share the decimals that its largest leaves room for, as long as a text
+/// stays within half a unit of its value's fourth significant digit; a number that the shared
+/// decimals would misstate gets its own, to four significant digits. A column whose decimals are
+/// fixed keeps them, and a whole number keeps all of its digits; there only a number that would
+/// read as zero shows its own digits.
 SheetTexts out_sheet_texts(const ResultsSheetCall& sheet);
 
 /// The number of a cell with all the digits that the width has room for. Empty where there is no

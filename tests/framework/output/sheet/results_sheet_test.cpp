@@ -51,7 +51,7 @@ TEST_F(Sheet, ShowsTitlesHeadingsCellsAndKeys) {
                                           "│ Number   │     Time │ Survival │\n"
                                           "├──────────┼──────────┼──────────┤\n"
                                           "│      3   │ 1234.500 │  .666667 │\n"
-                                          "│      1+  │     .333 │    --    │\n"
+                                          "│      1+  │    .3333 │    --    │\n"
                                           "└──────────┴──────────┴──────────┘\n"));
     EXPECT_THAT(last_screen(), HasSubstr(" p-Print  <cr>-Screen  e-Edit  g-Graph  l-Lines:43/50"));
     EXPECT_EQ(current_cell(), "  .666667 ");
@@ -128,7 +128,7 @@ TEST_F(Sheet, AsksForADeviceBeforeItPrints) {
 TEST_F(Sheet, TheSingleCellLineExpandsAndPrintsACell) {
     const ResultsSheetCall sheet = survival_sheet();
     show(sheet, "<down>ca<esc>");
-    EXPECT_EQ(current_cell(), "     .333 ");
+    EXPECT_EQ(current_cell(), "    .3333 ");
     for (const char* keys : {"<down>sc<esc>", "sa<down>s<esc>"}) {
         show(sheet, keys);
         EXPECT_EQ(current_cell(), " .3333333 ");

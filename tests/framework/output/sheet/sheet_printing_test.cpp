@@ -52,7 +52,7 @@ TEST_F(PrintedSheet, IsAFramedTableWithItsMarksAndFootnote) {
                                     "│ Number   │     Time │ Survival │\n"
                                     "├──────────┼──────────┼──────────┤\n"
                                     "│*     3   │ 1234.500 │  .666667 │\n"
-                                    "│      1+  │     .333 │    --    │\n"
+                                    "│      1+  │    .3333 │    --    │\n"
                                     "└──────────┴──────────┴──────────┘\n"
                                     "*Marked\n\n"));
 }
