@@ -4,6 +4,7 @@
 
 #include "framework/console/dialog/line_editor.hpp"
 #include "framework/console/dialog/messages.hpp"
+#include "framework/console/screen/screen.hpp"
 #include "framework/console/text/text.hpp"
 #include "framework/output/listing/listing.hpp"
 #include "framework/output/sheet/graph_popup.hpp"
@@ -14,8 +15,10 @@
 namespace zem {
 namespace {
 
+constexpr int SHORT_SCREEN_LINES = 25;
+
 bool screen_is_long() {
-    return con_screen_lines() > 25;
+    return con_screen_lines() > SHORT_SCREEN_LINES;
 }
 
 /// The long screen belongs to the sheet: its caller gets back the one that it had.
@@ -29,6 +32,9 @@ public:
     ~SheetScreenLines() { con_set_long_screen(was_long_); }
 
     static void toggle() {
+        if (!screen_is_long() && con_terminal().longest_screen() <= SHORT_SCREEN_LINES) {
+            return con_show_message_line(" The window has no room for 43 or 50 lines ");
+        }
         con_set_long_screen(!screen_is_long());
         out_sheet_memory().long_screen = screen_is_long();
     }

@@ -50,6 +50,11 @@ int out_framed_width(std::span<const int> cell_widths) {
     return std::accumulate(cell_widths.begin(), cell_widths.end(), rules);
 }
 
+void out_widen_to_frame(std::vector<int>& cell_widths, int framed_width) {
+    if (cell_widths.empty()) return;
+    cell_widths.back() += std::max(0, framed_width - out_framed_width(cell_widths));
+}
+
 int out_title_width(const SheetTexts& texts) {
     std::size_t longest = 0;
     for (const std::string& title : texts.titles) {

@@ -41,6 +41,10 @@ private:
 /// Of a line of such cells, with all its rules.
 int out_framed_width(std::span<const int> cell_widths);
 
+/// The last cell grows until the cells are as wide as the frame of the titles above them, so that
+/// the frame stays whole.
+void out_widen_to_frame(std::vector<int>& cell_widths, int framed_width);
+
 /// The cell that holds the titles needs so much, with a blank on either side.
 int out_title_width(const SheetTexts& texts);
 

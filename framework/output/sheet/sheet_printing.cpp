@@ -48,11 +48,13 @@ Lines framed_lines(std::vector<PrintedCell> cells, std::span<const int> widths) 
 class ColumnBlock {
 public:
     ColumnBlock(const SheetTexts& texts, SheetSpan columns, std::vector<int> widths)
-        : texts_(texts), columns_(columns), widths_(std::move(widths)) {}
+        : texts_(texts), columns_(columns), widths_(std::move(widths)), box_(title_box()) {
+        out_widen_to_frame(widths_, out_framed_width(box_));
+    }
 
     /// All that stands above the rows.
     Lines head() const {
-        const std::vector<int> box = title_box();
+        const std::vector<int>& box = box_;
         Lines lines{con_rule_line({}, box)};
         const auto& words = con_module().words;
         for (std::size_t i = 0; i < std::size(words); ++i) {
@@ -104,6 +106,7 @@ private:
     const SheetTexts& texts_;
     SheetSpan columns_;
     std::vector<int> widths_;
+    std::vector<int> box_;
 };
 
 /// A round number where the page is long enough: 40 on one of 60 lines.

@@ -28,7 +28,11 @@ public:
         : texts_(texts),
           view_(view),
           columns_(visible_part(view.columns)),
-          widths_(SheetWidths(texts, SCREEN_COLUMNS).cells(columns_)) {}
+          widths_(SheetWidths(texts, SCREEN_COLUMNS).cells(columns_)) {
+        if (!texts.titles.empty()) {
+            out_widen_to_frame(widths_, std::min(out_title_width(texts) + 2, SCREEN_COLUMNS));
+        }
+    }
 
     void draw() {
         rule(draw_titles(), widths_);
@@ -65,8 +69,7 @@ private:
     /// Gives the cells of the title box: none without titles.
     std::vector<int> draw_titles() {
         if (texts_.titles.empty()) return {};
-        std::vector box{
-            std::clamp(out_title_width(texts_), out_framed_width(widths_) - 2, SCREEN_COLUMNS - 2)};
+        const std::vector box{out_framed_width(widths_) - 2};
         rule({}, box);
         for (const std::string& title : texts_.titles) {
             begin_line();

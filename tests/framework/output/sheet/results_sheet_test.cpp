@@ -1,6 +1,7 @@
 #include "framework/output/sheet/results_sheet.hpp"
 
 #include "framework/console/screen/window.hpp"
+#include "framework/console/text/text.hpp"
 #include "tests/support/sample_sheets.hpp"
 #include "tests/support/screen_test.hpp"
 
@@ -43,18 +44,19 @@ protected:
 
 TEST_F(Sheet, ShowsTitlesHeadingsCellsAndKeys) {
     show(survival_sheet(), "<right><esc>");
+    // The last column is as wide as the titles need, so that the frame stays whole.
     EXPECT_THAT(last_screen(), StartsWith("┌──────────────────────────────────┐\n"
                                           "│ Product-limit analysis           │\n"
                                           "│ Censored cases are marked with + │\n"
-                                          "├──────────┬──────────┬──────────┬─┘\n"
-                                          "│ Case     │          │ Cumulatv │\n"
-                                          "│ Number   │     Time │ Survival │\n"
-                                          "├──────────┼──────────┼──────────┤\n"
-                                          "│      3   │ 1234.500 │  .666667 │\n"
-                                          "│      1+  │    .3333 │    --    │\n"
-                                          "└──────────┴──────────┴──────────┘\n"));
+                                          "├──────────┬──────────┬────────────┤\n"
+                                          "│ Case     │          │   Cumulatv │\n"
+                                          "│ Number   │     Time │   Survival │\n"
+                                          "├──────────┼──────────┼────────────┤\n"
+                                          "│      3   │ 1234.500 │    .666667 │\n"
+                                          "│      1+  │    .3333 │      --    │\n"
+                                          "└──────────┴──────────┴────────────┘\n"));
     EXPECT_THAT(last_screen(), HasSubstr(" p-Print  <cr>-Screen  e-Edit  g-Graph  l-Lines:43/50"));
-    EXPECT_EQ(current_cell(), "  .666667 ");
+    EXPECT_EQ(current_cell(), "    .666667 ");
 }
 
 TEST_F(Sheet, ScrollsAndMarksTheSidesThatHaveMore) {
@@ -104,6 +106,13 @@ TEST_F(Sheet, TheLongScreenIsRememberedButNotLeftToTheCaller) {
     EXPECT_THAT(last_screen(), HasSubstr("1502 ▼"));
 }
 
+TEST_F(Sheet, AWindowOfTwentyFiveLinesSaysWhyItStaysShort) {
+    show(numbered_sheet(625, 2), "lx<esc>");
+    EXPECT_TRUE(was_shown(" The window has no room for 43 or 50 lines "));
+    EXPECT_THAT(last_screen(), HasSubstr("1502 ▼"));
+    EXPECT_EQ(con_screen_lines(), 25);
+}
+
 TEST_F(Sheet, PrintsAllTheScreenOrAColumn) {
     const ResultsSheetCall sheet = numbered_sheet(20, 8);
     for (const char* keys : {"pa", "p<enter>"}) {
@@ -137,8 +146,9 @@ TEST_F(Sheet, TheSingleCellLineExpandsAndPrintsACell) {
 }
 
 TEST_F(Sheet, AnEditChangesTheTextButNotTheValue) {
-    EXPECT_THAT(printed_by(survival_sheet(), "enew<enter><right>eno<esc>pa<left>sr"),
-                AllOf(HasSubstr("│      new │  .666667 │"), HasSubstr("3 : Time = 1234.500")));
+    EXPECT_THAT(
+        printed_by(survival_sheet(), "enew<enter><right>eno<esc>pa<left>sr"),
+        AllOf(HasSubstr("│      new │               .666667 │"), HasSubstr("3 : Time = 1234.500")));
 }
 
 TEST_F(Sheet, FitsTextsOfAnyLengthAndTablesWithoutCells) {
@@ -147,7 +157,7 @@ TEST_F(Sheet, FitsTextsOfAnyLengthAndTablesWithoutCells) {
                                 .rows = {{std::string(90, 'l'), {std::string(150, 'x'), 1.5}}}};
     show(wide, "e<enter><right><esc>");
     EXPECT_THAT(screens().front(), AllOf(HasSubstr("t»│\n"), HasSubstr("l»│"), HasSubstr("x»│\n")));
-    EXPECT_EQ(current_cell(), " 1.500000 ");
+    EXPECT_EQ(current_cell(), right_justified("1.500000 ", 39));
 
     for (const ResultsSheetCall& empty : {numbered_sheet(0, 2), numbered_sheet(2, 0)}) {
         EXPECT_THAT(printed_by(empty, "<end><page_down>scegpa"), HasSubstr("Numbers"));

@@ -47,13 +47,13 @@ TEST_F(PrintedSheet, IsAFramedTableWithItsMarksAndFootnote) {
                                     "│ ZEM/3:   │ Product-limit analysis           │\n"
                                     "│ SURVIVAL │ Censored cases are marked with + │\n"
                                     "│ ANALYSIS │                                  │\n"
-                                    "├──────────┼──────────┬──────────┬────────────┘\n"
-                                    "│ Case     │          │ Cumulatv │\n"
-                                    "│ Number   │     Time │ Survival │\n"
-                                    "├──────────┼──────────┼──────────┤\n"
-                                    "│*     3   │ 1234.500 │  .666667 │\n"
-                                    "│      1+  │    .3333 │    --    │\n"
-                                    "└──────────┴──────────┴──────────┘\n"
+                                    "├──────────┼──────────┬───────────────────────┤\n"
+                                    "│ Case     │          │              Cumulatv │\n"
+                                    "│ Number   │     Time │              Survival │\n"
+                                    "├──────────┼──────────┼───────────────────────┤\n"
+                                    "│*     3   │ 1234.500 │               .666667 │\n"
+                                    "│      1+  │    .3333 │                 --    │\n"
+                                    "└──────────┴──────────┴───────────────────────┘\n"
                                     "*Marked\n\n"));
 }
 
