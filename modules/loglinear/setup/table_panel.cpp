@@ -1,5 +1,8 @@
 #include "modules/loglinear/setup/table_panel.hpp"
 
+#include <array>
+#include <cmath>
+#include <functional>
 #include <vector>
 
 #include "framework/console/screen/frames.hpp"
@@ -50,11 +53,55 @@ std::vector<TextLine> table_picture(const std::vector<Factor>& factors) {
             factor_levels_line(factors)};
 }
 
-TextLine frequencies_line(std::string minimum, std::string maximum, std::string sum) {
-    return {{ITEM_COLUMN, "Minimum cell frequency:             Maximum:             Sum:"},
-            value_at(30, std::move(minimum)),
-            value_at(51, std::move(maximum)),
-            value_at(68, std::move(sum))};
+/// A figure stands at the column in a field of the width, and may grow to the right up to the room
+/// that the next words leave it.
+struct FigureField {
+    int column;
+    int width;
+    int room;
+};
+
+/// The listing gives each figure eight significant places.
+constexpr int PRINTED_WIDTH = 9;
+
+constexpr std::array<FigureField, 3> FREQUENCY_FIELDS{{{.column = 30, .width = 7, .room = 11},
+                                                       {.column = 51, .width = 7, .room = 10},
+                                                       {.column = 68, .width = 8, .room = 11}}};
+
+/// In its field, or wider where that keeps the digits of a large figure from an exponent.
+std::string figure_in(const FigureField& field, const std::function<std::string(int)>& text_of) {
+    for (int width = field.width; width <= field.room; ++width) {
+        std::string text = text_of(width);
+        if (text.find('E') == std::string::npos) return text;
+    }
+    return text_of(field.width);
+}
+
+/// The fewest decimals that show the frequency to seven significant digits: 1 for 12.9, 0 for 13.
+int decimals_of(double value) {
+    constexpr int MOST_DECIMALS = 6;
+    constexpr double SEVENTH_DIGIT = 5e-7;
+    for (int decimals = 0; decimals < MOST_DECIMALS; ++decimals) {
+        const double scale = std::pow(10.0, decimals);
+        if (std::abs(std::round(value * scale) / scale - value) <=
+            std::abs(value) * SEVENTH_DIGIT) {
+            return decimals;
+        }
+    }
+    return MOST_DECIMALS;
+}
+
+/// The smallest, the largest and the sum of the frequencies, each written by the function.
+TextLine frequencies_line(const Table& counts,
+                          const std::function<std::string(double, int)>& text_of) {
+    TextLine line{{ITEM_COLUMN, "Minimum cell frequency:             Maximum:             Sum:"}};
+    const std::array figures{counts.minimum(), counts.maximum(), counts.sum()};
+    for (std::size_t i = 0; i < figures.size(); ++i) {
+        const auto in_width = [&](int width) { return text_of(figures[i], width); };
+        line.push_back(
+            value_at(FREQUENCY_FIELDS[i].column, figure_in(FREQUENCY_FIELDS[i], in_width)));
+    }
+    return line;
 }
 
 }  // namespace
@@ -86,10 +133,9 @@ void draw_table_panel(std::string_view title, const LoglinTable& table, int heig
     for (const TextLine& line : table_picture(table.factors)) {
         draw_line(row++, line);
     }
-    const Table& counts = table.counts;
-    draw_line(row,
-              frequencies_line(fixed_text(counts.minimum(), 7, 0),
-                               fixed_text(counts.maximum(), 7, 0), fixed_text(counts.sum(), 8, 0)));
+    draw_line(row, frequencies_line(table.counts, [](double value, int width) {
+                  return fixed_text(value, width, decimals_of(value));
+              }));
 }
 
 void clear_below_table() {
@@ -106,10 +152,9 @@ void print_table_description(const LoglinTable& table) {
         print_line(line);
     }
     out_skip_lines();
-    const auto figure = [](double value) { return con_format_real_auto(value, {.width = 9}); };
-    const Table& counts = table.counts;
-    print_line(
-        frequencies_line(figure(counts.minimum()), figure(counts.maximum()), figure(counts.sum())));
+    print_line(frequencies_line(table.counts, [](double value, int width) {
+        return con_format_real_auto(value, {.width = std::max(width, PRINTED_WIDTH)});
+    }));
     out_skip_lines(2);
 }
 

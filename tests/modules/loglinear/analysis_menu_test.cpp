@@ -63,6 +63,30 @@ Table seven_factor_table() {
     return table;
 }
 
+TEST_F(AnalysisMenu, FrequenciesShowTheirDecimalsAndTheDigitsOfLargeOnes) {
+    const struct {
+        std::vector<double> counts;
+        std::string screen;
+        std::string listing;
+    } cases[] = {
+        {{0.4, 5.4, 3.6, 3.5},
+         "Minimum cell frequency:      .4     Maximum:     5.4     Sum:     12.9",
+         "Minimum cell frequency:  .4000000   Maximum: 5.4000000   Sum: 12.900000"},
+        {{0, 8, 512, 4006},
+         "Minimum cell frequency:      0.     Maximum:   4006.     Sum:    4526.",
+         "Minimum cell frequency: 0.0000000   Maximum: 4006.0000   Sum: 4526.0000"},
+        {{1e6, 670e6, 2.5e6, 113416e3},
+         "Minimum cell frequency: 1000000.    Maximum: 670000000.  Sum: 786916000.",
+         "Minimum cell frequency: 1000000.0   Maximum: 670000000.  Sum: 786916000."},
+    };
+    for (const auto& each : cases) {
+        start_listing();
+        run({TableShape({2, 2}), each.counts}, "");
+        EXPECT_THAT(screens().back(), HasSubstr(each.screen));
+        EXPECT_THAT(listing(), HasSubstr(each.listing));
+    }
+}
+
 TEST_F(AnalysisMenu, SettingsAcceptTheirBoundsAndOtherwiseFallBackToTheDefault) {
     const struct {
         std::string keys;
