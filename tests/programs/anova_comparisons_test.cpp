@@ -3,6 +3,10 @@
 
 #include <gmock/gmock.h>
 
+#include <sstream>
+#include <string>
+#include <vector>
+
 #include "tests/support/data_fixtures.hpp"
 #include "tests/support/program_run.hpp"
 #include "tests/support/work_folder.hpp"
@@ -26,6 +30,8 @@ const Study PRESTIGE{"comparisons_prestige", "v1<enter>2-4<enter>o1-3<enter><ent
 const Study WEIGHT_LOSS{
     "comparisons_weightloss",
     "v1<enter>2-4<enter>o1-3<enter>w1<enter> MONTH<enter>3<enter><enter><enter>"};
+const Study TOOTH_GROWTH{"comparisons_toothgrowth",
+                         "v1 2<enter>3<enter>o1 2<enter>1-3<enter><enter>"};
 const Study ANOREXIA{"effects_anorexia", "v1<enter>2<enter>c3<enter>o1-3<enter><enter>"};
 
 constexpr int MODULE_NUMBER = 16;
@@ -128,6 +134,25 @@ TEST_F(AnovaComparisons, AllSixPostHocTests) {
     EXPECT_NEAR(row("Newman-Keuls Test Critical", "Step 2").at(0), 54.36822, 1e-3);
     EXPECT_NEAR(row("Newman-Keuls Test Critical", "Step 5").at(0), 66.56047, 1e-3);
     EXPECT_NEAR(row("Duncan Test Critical", "Step 2").at(0), 47.62563, 1e-3);
+}
+
+// aov(LEN ~ factor(SUPP) * factor(DOSE)): SUPP has p = .000231, which the test line bounds by
+// .0003. Duncan's ranges of 4 to 6 means are qtukey(.95^(r - 1), r, 54) * sqrt(MSE / 10), where the
+// protection level is below .90.
+TEST_F(AnovaComparisons, DuncansRangesOfManyMeansAndABoundThatHolds) {
+    run(TOOTH_GROWTH, "s1<enter>" + PRINT + "<esc>h12<enter><esc>d" + PRINT + PRINT + "<esc><esc>");
+    EXPECT_THAT(run_.listing, HasSubstr("F(   1,    54)=   15.57; p<.0003"));
+
+    const std::string_view listing = run_.listing;
+    std::istringstream lines{std::string(listing.substr(listing.find("Duncan Test Critical")))};
+    std::vector<double> ranges;
+    for (std::string line; std::getline(lines, line) && !line.starts_with("└");) {
+        if (line.starts_with("│ Step")) ranges.push_back(numbers_after(line, "Step").at(1));
+    }
+    ASSERT_EQ(ranges.size(), 5u);
+    EXPECT_NEAR(ranges[2], 3.536010003, 1e-3);
+    EXPECT_NEAR(ranges[3], 3.616741572, 1e-3);
+    EXPECT_NEAR(ranges[4], 3.678816919, 1e-3);
 }
 
 TEST_F(AnovaComparisons, PostHocTestsInAFactorialDesign) {

@@ -130,9 +130,11 @@ TEST_F(AwkwardAnovaDescriptives, EndInAMessageOrInMissingMarks) {
           {TUKEY, "SINGULAR"}}},
         {[](Case& c, int) { c.weight = 1e9; },
          {{LEVENE, "2,23999999997"}, {RANK_TEST, "try Box M"}, {TUKEY, "\\{3\\} │ 0.000000"}}},
-        // The far tail of chi-square is only approximate.
+        // The far tail keeps its digits: pchisq(225.4233, 2) = 1.12E-49 and
+        // pchisq(496.5597, 6) = 4.63E-104, upper tails.
         {[](Case& c, int) { c.weight = 20; },
-         {{BARTLETT, "│ Y [^\n]* 0.000000 │\n"}, {BOX_M, "Result [^\n]* 0.000000 │\n"}}},
+         {{BARTLETT, "│ Y [^\n]* 225.4233 │ +2 │ \\.112E-48 │\n"},
+          {BOX_M, "Result [^\n]* 496.5597 │ +6 │ \\.46E-103 │\n"}}},
     };
     for (const auto& [spoil, expectations] : table) {
         write_cases(spoil);

@@ -139,7 +139,7 @@ TEST_F(AnovaProgram, MultivariateTests) {
     EXPECT_THAT(row("UNIV. TESTS FOR DEP.VARS.", "FE"), ElementsAre(_, _, about(89.88272), _));
     EXPECT_THAT(row("MULTIVARIATE", "Pillai-Bartlett Trace"), ElementsAre(about(1.553936)));
     EXPECT_THAT(row("MULTIVARIATE", "V"), ElementsAre(about(4.298389), 15, 60, _));
-    EXPECT_THAT(result.listing, HasSubstr("Rao R (  15,    50)=   13.09; p<.0000"));
+    EXPECT_THAT(result.listing, HasSubstr("Rao R (  15,    50)=   13.09; p<.0001"));
 }
 
 TEST_F(AnovaProgram, AFixedFactorIsTestedAgainstTheRandomOneNestedInIt) {
@@ -173,6 +173,22 @@ TEST_F(AnovaProgram, RepeatedMeasuresWithTheirCorrections) {
     EXPECT_THAT(row("UNIVARIATE TEST WITH", "Greenhs. Geisser"),
                 ElementsAre(about(0.460281), _, about(18.41126), _));
     EXPECT_THAT(row("MULTIVARIATE", "Rao R"), ElementsAre(about(24.3152), 4, 7, _));
+}
+
+// car::Anova(lm(Y ~ 1), idata, idesign = ~phase * hour): the adjusted tests keep their fractional
+// df, 4 epsilon and 60 epsilon. Their p-levels are 1.578E-6 and 3.161E-7, where whole df gave the
+// latter as 8.70E-7.
+TEST_F(AnovaProgram, AnEpsilonAdjustedTestKeepsItsFractionalDf) {
+    write_data_set("DATA.ZEM", "anova/effects_obrien");
+    run("v<enter>3-17<enter>w2<enter>1PHASE<enter>3<enter>2HOUR<enter>5<enter><enter>",
+        "ogm<enter>s2<enter>" + PRINT + PRINT + PRINT + PRINT + "<esc>" + PRINT + "<esc>");
+
+    EXPECT_THAT(row("UNIVARIATE TEST WITH", "Greenhs. Geisser"),
+                ElementsAre(about(0.4984173213), about(1.993669285), about(29.90503928),
+                            DoubleNear(1.578257866e-06, 5e-7)));
+    EXPECT_THAT(row("UNIVARIATE TEST WITH", "Huynh Feldt"),
+                ElementsAre(about(0.5746953007), about(2.298781203), about(34.48171804),
+                            DoubleNear(3.161101742e-07, 5e-11)));
 }
 
 TEST_F(AnovaProgram, ADoublePrecisionFileShiftedByABillionKeepsItsF) {

@@ -111,7 +111,9 @@ TEST_F(DiscriminantProgram, KeepsTheDigitsOfSmallFiguresAndGivesEveryPLevel) {
     EXPECT_NEAR(figure("currently in", "DISP", 3), 0.01025, 5e-6);
     EXPECT_NEAR(figure("p-levels", "│ G_2:6", 0), 0.0006561803, 5e-7);
     EXPECT_NEAR(figure("Successive Roots", "   1   ", 5), 0.09687484, 1e-4);
-    EXPECT_EQ(figure("Successive Roots", "   0   ", 5), 0);
+    // Wilks' lambda of manova, Bartlett's chi-square -(N - 1 - (p + g) / 2) ln lambda and pchisq.
+    EXPECT_NEAR(figure("Successive Roots", "   0   ", 3), 72.61271, 1e-4);
+    EXPECT_NEAR(figure("Successive Roots", "   0   ", 5) / 1.036021e-10, 1, 1e-3);
 }
 
 // R: cov and cor.

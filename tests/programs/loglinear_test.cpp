@@ -130,7 +130,8 @@ TEST_F(LoglinearProgram, TestsAssociations) {
         EXPECT_NEAR(row[1], expected.first, 0.02);
         EXPECT_NEAR(row[3], expected.second, 0.02);
     }
-    EXPECT_EQ(row_of(listing, "K-Factor", "1").at(2), 0);
+    // pchisq(550.940625, 7, lower.tail = FALSE) = 8.85766E-115, shown with two digits.
+    EXPECT_NEAR(row_of(listing, "K-Factor", "1").at(2) / 8.85766e-115, 1, 0.01);
     EXPECT_NEAR(row_of(listing, "K-Factor", "3").at(2), 0.001343, 0.00001);
 }
 

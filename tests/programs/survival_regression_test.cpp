@@ -82,7 +82,9 @@ TEST_F(RegressionProgram, StratifiedCox) {
     expect("Regression Results", "valid observations:", {224});
     expect("Parameter Estimates", "KARNO",
            {DoubleNear(-0.009305694, 5e-5), DoubleNear(0.006590701, 5e-5)});
-    expect("Comparison of Stratified", "-612.842", {testing::_, testing::_, 3, 0});
+    // pchisq(210.946, 3, lower.tail = FALSE) = 1.81856E-45.
+    expect("Comparison of Stratified", "-612.842",
+           {testing::_, DoubleNear(210.946, 5e-4), 3, DoubleNear(1.82e-45, 5e-48)});
 }
 
 // R's survival::survreg, here and below; log-likelihoods without their constant terms.

@@ -4,12 +4,12 @@
 
 namespace zem {
 
-/// Upper-tail p-level of F. The degrees of freedom are rounded to whole numbers, and df2 is capped
-/// at 32000. Empty when F is negative or not a number, or when a df is below 1.
+/// Upper-tail p-level of F. The degrees of freedom are rounded to whole numbers. Empty when F is
+/// negative or not a number, or when a df is below 1.
 std::optional<double> dat_f_probability(double f, double df1, double df2);
 
-/// Upper-tail p-level of chi-square, taken as the F tail of x / df with (df, 32000) degrees of
-/// freedom. 1 when df <= 0 or x < 0; not a number when x is not.
+/// Upper-tail p-level of chi-square, from the regularized incomplete gamma function. 1 when
+/// df <= 0 or x < 0; not a number when x is not.
 double dat_chi_square_p(double x, int df);
 
 /// The regularized incomplete beta function I_x(a, b); 1 for x outside 0..1.

@@ -24,8 +24,7 @@ std::optional<RaoF> rao_f(double wilks_lambda, int variables, int hypothesis_df,
     if (!(df2 > 0) || !std::isfinite(f)) {
         return std::nullopt;
     }
-    const double whole_df2 = std::trunc(df2);
-    return RaoF{.f = f, .df1 = df1, .df2 = whole_df2, .p = dat_f_probability(f, df1, whole_df2)};
+    return RaoF{.f = f, .df1 = df1, .df2 = df2, .p = dat_f_probability(f, df1, df2)};
 }
 
 }  // namespace zem

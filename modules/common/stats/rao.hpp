@@ -8,8 +8,8 @@ namespace zem {
 struct RaoF {
     double f;
     double df1;
-    double df2;               ///< truncated to a whole number; `f` is formed before that
-    std::optional<double> p;  ///< empty when a df is below 1
+    double df2;               ///< as computed, mostly not a whole number
+    std::optional<double> p;  ///< the exact F tail on those df
 };
 
 /// With p variables, q hypothesis df and m error df:

@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "framework/console/text/number_format.hpp"
-#include "modules/common/results/chi_square_p.hpp"
 #include "modules/common/results/matrix_sheet.hpp"
 #include "modules/discriminant/results/labels.hpp"
 #include "modules/discriminant/results/sheets.hpp"
@@ -60,7 +59,7 @@ ResultsSheetCall root_tests_table(Roots roots) {
         if (test.chi_square) df = test.df;
         table.rows.push_back({.label = con_format_integer(std::ssize(table.rows), 5),
                               .cells = {root.eigenvalue, root.canonical_r, test.wilks_lambda,
-                                        test.chi_square, df, shown_chi_square_p(test.p)}});
+                                        test.chi_square, df, test.p}});
     }
     return table;
 }

@@ -1,5 +1,6 @@
 #include "modules/discriminant/results/step_status.hpp"
 
+#include <cmath>
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -12,7 +13,6 @@
 #include "framework/output/listing/listing.hpp"
 #include "framework/output/listing/output_control.hpp"
 #include "framework/output/listing/result_header.hpp"
-#include "modules/common/results/chi_square_p.hpp"
 #include "modules/common/results/count_text.hpp"
 #include "modules/discriminant/panels.hpp"
 #include "modules/discriminant/stats/model.hpp"
@@ -32,7 +32,7 @@ void append_test(StatusLine& line, std::string name, const FTest& test) {
     line.push_back({std::move(name) + " (", count_text(test.df.df1, 3)});
     line.push_back({",", count_text(test.df.df2, 5)});
     line.push_back({") = ", figure_text(test.f, 5)});
-    line.push_back({"  p < ", figure_text(shown_f_p(test.p, static_cast<double>(test.df.df2)), 5)});
+    line.push_back({"  p < ", figure_text(test.p, 5)});
 }
 
 StatusLine last_step_line(const Step& step, const Labels& labels) {
@@ -46,7 +46,7 @@ StatusLine last_step_line(const Step& step, const Labels& labels) {
 StatusLine lambda_line(const Model& model) {
     StatusLine line{{"Wilks' Lambda: ", figure_text(model.wilks_lambda(), 7)}};
     if (const std::optional<RaoF> rao = model.approximate_f()) {
-        const DegreesOfFreedom df{static_cast<int>(rao->df1), static_cast<std::int64_t>(rao->df2)};
+        const DegreesOfFreedom df{static_cast<int>(rao->df1), std::llround(rao->df2)};
         append_test(line, " approx. F", {.f = rao->f, .df = df, .p = rao->p});
     }
     return line;

@@ -5,7 +5,6 @@
 #include <string>
 #include <utility>
 
-#include "modules/common/results/chi_square_p.hpp"
 #include "modules/common/results/matrix_sheet.hpp"
 #include "modules/discriminant/stats/variable_tables.hpp"
 
@@ -16,10 +15,6 @@ std::string df_text(DegreesOfFreedom df) {
     return std::to_string(df.df1) + "," + std::to_string(df.df2);
 }
 
-SheetCell p_cell(std::optional<double> p, DegreesOfFreedom df) {
-    return shown_f_p(p, static_cast<double>(df.df2));
-}
-
 ResultsSheetCall variable_table(const VariableTable& variables, const Labels& labels,
                                 std::string title, std::string action) {
     ResultsSheetCall table = dsc_empty_sheet(
@@ -28,10 +23,9 @@ ResultsSheetCall variable_table(const VariableTable& variables, const Labels& la
     table.columns = {{"Wilks'", "Lambda"}, {"Partial", "Lambda"}, {"F to", std::move(action)},
                      {"", "p-level"},      {"", "Toler."},        {"1-Toler.", "(R-Sqr.)"}};
     for (const VariableRow& row : variables.rows) {
-        table.rows.push_back(
-            {.label = labels.variables[row.variable],
-             .cells = {row.wilks_lambda, row.partial_lambda, row.f, p_cell(row.p, variables.df),
-                       row.tolerance, row.r_squared()}});
+        table.rows.push_back({.label = labels.variables[row.variable],
+                              .cells = {row.wilks_lambda, row.partial_lambda, row.f, row.p,
+                                        row.tolerance, row.r_squared()}});
     }
     return table;
 }
@@ -55,11 +49,10 @@ SheetRow summary_row(const Step& step, const Labels& labels) {
     const FTest& test = step.test;
     SheetRow row{
         .label = (step.action == StepAction::enter ? "E-" : "R-") + labels.variables[step.variable],
-        .cells = {step.number, test.f, test.df.df1, test.df.df2, p_cell(test.p, test.df),
-                  step.variables_in, step.wilks_lambda}};
+        .cells = {step.number, test.f, test.df.df1, test.df.df2, test.p, step.variables_in,
+                  step.wilks_lambda}};
     if (const std::optional<RaoF>& rao = step.approximate_f) {
-        row.cells.insert(row.cells.end(),
-                         {rao->f, rao->df1, rao->df2, shown_f_p(rao->p, rao->df2)});
+        row.cells.insert(row.cells.end(), {rao->f, rao->df1, rao->df2, rao->p});
     } else {
         constexpr int CELLS_OF_A_TEST = 4;
         row.cells.insert(row.cells.end(), CELLS_OF_A_TEST, Mark::missing);
@@ -81,7 +74,7 @@ ResultsSheetCall variables_not_in_table(const Model& model, const Labels& labels
 
 std::vector<ResultsSheetCall> distance_tables(const GroupDistances& distances,
                                               const Labels& labels) {
-    const auto p_level = [&](const GroupDistance& pair) { return p_cell(pair.p, distances.df); };
+    const auto p_level = [&](const GroupDistance& pair) { return pair.p; };
     return {
         pair_table("Squared Mahalanobis Distances", distances, labels,
                    &GroupDistance::squared_distance),

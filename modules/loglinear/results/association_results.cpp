@@ -8,7 +8,6 @@
 #include "framework/console/keys/key_reader.hpp"
 #include "framework/console/text/text.hpp"
 #include "framework/data/cases/progress_bar.hpp"
-#include "modules/common/results/chi_square_p.hpp"
 #include "modules/loglinear/help_pages.hpp"
 #include "modules/loglinear/setup/table_panel.hpp"
 
@@ -25,8 +24,7 @@ SheetColumn df_column() {
 /// Both tests have the same degrees of freedom.
 SheetRow test_row(std::string_view label, const ChiSquareTest& first, const ChiSquareTest& second) {
     return {.label = right_justified(label, 8),
-            .cells = {first.df, first.chi_square, shown_chi_square_p(first.p), second.chi_square,
-                      shown_chi_square_p(second.p)}};
+            .cells = {first.df, first.chi_square, first.p, second.chi_square, second.p}};
 }
 
 AssociationTests test_on_screen(const Table& counts, double delta) {

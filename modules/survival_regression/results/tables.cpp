@@ -1,7 +1,6 @@
 #include "modules/survival_regression/results/tables.hpp"
 
 #include "framework/data/cases/current_file.hpp"
-#include "modules/common/results/chi_square_p.hpp"
 #include "modules/common/results/matrix_sheet.hpp"
 
 namespace zem::regression {
@@ -77,7 +76,7 @@ ResultsSheetCall strata_table(const StrataComparison& comparison) {
                         {.lower_title = "df", .whole_numbers = true},
                         {"", "p"}},
             .rows = {{.cells = {comparison.by_groups, comparison.all_groups, test.chi_square,
-                                test.df, shown_chi_square_p(test.p)}}}};
+                                test.df, test.p}}}};
 }
 
 }  // namespace zem::regression

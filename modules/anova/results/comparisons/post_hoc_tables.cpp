@@ -1,7 +1,6 @@
 #include "modules/anova/results/comparisons/post_hoc_tables.hpp"
 
 #include <algorithm>
-#include <cmath>
 
 #include "framework/console/text/number_format.hpp"
 #include "framework/console/text/text.hpp"
@@ -40,13 +39,6 @@ std::string mean_text(const ComparedMean& mean) {
     return figure_text(mean.count > 0 ? std::optional(mean.mean) : std::nullopt);
 }
 
-/// The tail of the studentized range is found by subtraction from 1, so a tiny one has no digits
-/// worth showing.
-SheetCell p_cell(std::optional<double> p, PostHocMethod method) {
-    const bool from_f = method == PostHocMethod::lsd || method == PostHocMethod::scheffe;
-    return p && !from_f && *p < 0.5 * std::pow(10, -P_DECIMALS) ? 0.0 : p;
-}
-
 }  // namespace
 
 PostHocProblem post_hoc_problem(const Analysis& analysis, const Effect& effect,
@@ -80,9 +72,7 @@ ResultsSheetCall probability_table(const PostHocProblem& problem, PostHocMethod 
                                  .decimals = P_DECIMALS});
         SheetRow row{.label = padded(problem.labels[mean], static_cast<int>(label_width) + 1) +
                               mean_number(mean)};
-        for (const std::optional<double> p : table.p[i]) {
-            row.cells.push_back(p_cell(p, method));
-        }
+        row.cells.assign(table.p[i].begin(), table.p[i].end());
         if (problem.means[mean].count > 0) row.cells[i] = Mark::blank;
         sheet.rows.push_back(std::move(row));
     }

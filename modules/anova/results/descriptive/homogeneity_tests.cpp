@@ -14,7 +14,6 @@
 #include "modules/anova/stats/homogeneity/limits.hpp"
 #include "modules/anova/stats/homogeneity/sen_puri.hpp"
 #include "modules/anova/stats/homogeneity/univariate.hpp"
-#include "modules/common/results/chi_square_p.hpp"
 
 namespace zem::anova {
 namespace {
@@ -38,9 +37,9 @@ void run_univariate_tests(const Analysis& analysis, std::span<const int> variabl
     for (const int variable : variables) {
         const VarianceHomogeneity test = univariate_homogeneity(analysis.table.cells(), variable);
         if (test.df == 0) return refuse(TOO_FEW_GROUPS);
-        sheet.rows.push_back({variable_name(analysis, variable),
-                              {test.hartley_f_max, test.cochran_c, test.bartlett_chi_square,
-                               test.df, shown_chi_square_p(test.p)}});
+        sheet.rows.push_back(
+            {variable_name(analysis, variable),
+             {test.hartley_f_max, test.cochran_c, test.bartlett_chi_square, test.df, test.p}});
     }
     out_show_results_sheet(sheet);
 }
@@ -99,7 +98,7 @@ ResultsSheetCall chi_square_table(const Analysis& analysis, std::string title,
     }
     return {.titles = {std::move(title), "Variables: " + joined(names, ", ")},
             .columns = {{"", "Chi-Sqr."}, df_column(), {"", "p-level "}},
-            .rows = {{"Result  ", {test.chi_square, test.df, shown_chi_square_p(test.p)}}}};
+            .rows = {{"Result  ", {test.chi_square, test.df, test.p}}}};
 }
 
 void mnv_run_box_m_test(const Analysis& analysis, std::span<const int> variables) {

@@ -13,7 +13,6 @@
 #include "modules/anova/results/effects/test_line.hpp"
 #include "modules/anova/results/names.hpp"
 #include "modules/anova/stats/inference/regression.hpp"
-#include "modules/common/results/chi_square_p.hpp"
 
 namespace zem::anova {
 namespace {
@@ -34,23 +33,21 @@ ResultsSheetCall weights_table(const Analysis& analysis, const CovariateFit& fit
     const RegressionEquation equation = regression_equation(fit, dependent);
     const FTest& test = equation.test;
     const std::string error_df = std::to_string(test.error.df);
-    ResultsSheetCall sheet{
-        .titles = {"Regression Results, Dependent Variable: " + name,
-                   "Multiple R: " + figure(equation.multiple_r) +
-                       "  R-Square: " + figure(equation.r_square),
-                   "F(" + std::to_string(test.effect.df) + "," + error_df +
-                       ") = " + figure(test.f) + " p = " + figure(shown_p(test))},
-        .label_heading = {"", "", "Variable"},
-        .columns = {{"", "B-weight"},
-                    {"Standard", "Error   "},
-                    {"", "Beta    "},
-                    {"", "t(" + error_df + ")"},
-                    {"", "p-level "}}};
+    ResultsSheetCall sheet{.titles = {"Regression Results, Dependent Variable: " + name,
+                                      "Multiple R: " + figure(equation.multiple_r) +
+                                          "  R-Square: " + figure(equation.r_square),
+                                      "F(" + std::to_string(test.effect.df) + "," + error_df +
+                                          ") = " + figure(test.f) + " p = " + figure(test.p)},
+                           .label_heading = {"", "", "Variable"},
+                           .columns = {{"", "B-weight"},
+                                       {"Standard", "Error   "},
+                                       {"", "Beta    "},
+                                       {"", "t(" + error_df + ")"},
+                                       {"", "p-level "}}};
     for (int c = 0; c < fit.covariates(); ++c) {
         const RegressionWeight& w = equation.weights[c];
-        sheet.rows.push_back({regressor_name(analysis, fit, c),
-                              {w.b, w.standard_error, w.beta, w.t,
-                               shown_f_p(w.p, static_cast<double>(test.error.df))}});
+        sheet.rows.push_back(
+            {regressor_name(analysis, fit, c), {w.b, w.standard_error, w.beta, w.t, w.p}});
     }
     return sheet;
 }

@@ -12,7 +12,6 @@
 #include "modules/anova/results/effects/test_line.hpp"
 #include "modules/anova/results/names.hpp"
 #include "modules/anova/stats/analyses/summary.hpp"
-#include "modules/common/results/chi_square_p.hpp"
 
 namespace zem::anova {
 namespace {
@@ -37,12 +36,12 @@ std::vector<SheetColumn> summary_columns(const Design& design) {
 std::vector<SheetCell> computed_cells(const SummaryRow& row) {
     if (const auto& t = row.univariate) {
         return {t->effect.df, t->effect.mean_square(), t->error.df, t->error.mean_square(), t->f,
-                shown_p(*t)};
+                t->p};
     }
     if (!row.multivariate) return {};
     const double lambda = row.multivariate->wilks_lambda;
     if (const auto& rao = row.multivariate->rao)
-        return {lambda, rao->f, rao->df1, rao->df2, shown_f_p(rao->p, rao->df2)};
+        return {lambda, rao->f, rao->df1, rao->df2, rao->p};
     return {lambda};
 }
 

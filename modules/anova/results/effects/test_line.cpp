@@ -5,7 +5,6 @@
 
 #include "framework/console/text/number_format.hpp"
 #include "framework/console/text/text.hpp"
-#include "modules/common/results/chi_square_p.hpp"
 
 namespace zem::anova {
 namespace {
@@ -14,12 +13,22 @@ std::string at_least(std::string_view text, int width) {
     return right_justified(text, std::max(width, static_cast<int>(text.size())));
 }
 
+constexpr int BOUND_DECIMALS = 4;
+
+/// The least number at the decimals shown that is above p, so that "p<" holds as printed:
+/// .000231 gives .0003.
+std::optional<double> bound_above(std::optional<double> p) {
+    if (!p) return p;
+    const double unit = std::pow(10.0, -BOUND_DECIMALS);
+    return std::min(1.0, (std::floor(*p / unit) + 1) * unit);
+}
+
 /// What follows the opening bracket.
 std::string figures(std::string_view df1, std::string_view df2, std::optional<double> value,
                     std::optional<double> p) {
     return at_least(df1, 4) + "," + at_least(df2, 6) +
            ")=" + con_format_real(value, {.width = 8, .decimals = 2}) + "; p<" +
-           con_format_real(p, {.width = 5, .decimals = 4});
+           con_format_real(bound_above(p), {.width = 5, .decimals = BOUND_DECIMALS});
 }
 
 std::string without_padding(std::string_view line) {
@@ -35,10 +44,6 @@ std::string without_padding(std::string_view line) {
 std::string df_text(double df) {
     constexpr double AS_GOOD_AS_INFINITE = 1e7;
     return df < AS_GOOD_AS_INFINITE ? std::to_string(std::llround(df)) : "inf";
-}
-
-std::optional<double> shown_p(const FTest& test) {
-    return shown_f_p(test.p, static_cast<double>(test.error.df));
 }
 
 std::string f_line(const FTest& test) {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <string>
 
 #include "modules/anova/stats/inference/multivariate.hpp"
@@ -10,9 +9,6 @@ namespace zem::anova {
 
 /// A whole number of degrees of freedom; "inf" from ten million on.
 std::string df_text(double df);
-
-/// The test's p-level as a table shows it.
-std::optional<double> shown_p(const FTest& test);
 
 /// "F(   2,    48)=    8.50; p<.0007", for the listing.
 std::string f_line(const FTest& test);

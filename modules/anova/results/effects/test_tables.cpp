@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "modules/anova/results/effects/test_line.hpp"
-#include "modules/common/results/chi_square_p.hpp"
 #include "modules/common/results/matrix_sheet.hpp"
 
 namespace zem::anova {
@@ -60,8 +59,7 @@ SheetRow adjusted_row(std::string label, const FTest& test, std::optional<double
         return {std::move(label), {std::nullopt, std::nullopt, std::nullopt, std::nullopt}};
     }
     const AdjustedDfTest adjusted = adjusted_df_test(test, *epsilon);
-    return {std::move(label),
-            {epsilon, adjusted.df1, adjusted.df2, shown_f_p(adjusted.p, adjusted.df2)}};
+    return {std::move(label), {epsilon, adjusted.df1, adjusted.df2, adjusted.p}};
 }
 
 }  // namespace
@@ -69,16 +67,15 @@ SheetRow adjusted_row(std::string label, const FTest& test, std::optional<double
 ResultsSheetCall anova_table(const FTest& test, const TestHeading& heading) {
     const SumOfSquares& effect = test.effect;
     const SumOfSquares& error = test.error;
-    return {
-        .titles = titles(anova_title(heading.kind), heading),
-        .label_heading = {"", "Univar. ", "Test    "},
-        .columns = {{"Sum  of ", "Squares "},
-                    {.lower_title = "   df   ", .whole_numbers = true},
-                    {"  Mean  ", " Square "},
-                    {"", "   F    "},
-                    {"", "p-level "}},
-        .rows = {{"Effect  ", {effect.ss, effect.df, effect.mean_square(), test.f, shown_p(test)}},
-                 {"Error   ", {error.ss, error.df, error.mean_square()}}}};
+    return {.titles = titles(anova_title(heading.kind), heading),
+            .label_heading = {"", "Univar. ", "Test    "},
+            .columns = {{"Sum  of ", "Squares "},
+                        {.lower_title = "   df   ", .whole_numbers = true},
+                        {"  Mean  ", " Square "},
+                        {"", "   F    "},
+                        {"", "p-level "}},
+            .rows = {{"Effect  ", {effect.ss, effect.df, effect.mean_square(), test.f, test.p}},
+                     {"Error   ", {error.ss, error.df, error.mean_square()}}}};
 }
 
 ResultsSheetCall averaged_test_table(const FTest& test, const TestHeading& heading) {
@@ -104,8 +101,7 @@ ResultsSheetCall univariate_tests_table(std::span<const FTest> tests,
     for (std::size_t i = 0; i < tests.size(); ++i) {
         const FTest& test = tests[i];
         sheet.rows.push_back(
-            {names[i],
-             {test.effect.mean_square(), test.error.mean_square(), test.f, shown_p(test)}});
+            {names[i], {test.effect.mean_square(), test.error.mean_square(), test.f, test.p}});
     }
     return sheet;
 }
@@ -113,11 +109,9 @@ ResultsSheetCall univariate_tests_table(std::span<const FTest> tests,
 ResultsSheetCall multivariate_tests_table(const MultivariateTests& tests,
                                           const TestHeading& heading) {
     SheetRow rao{"Rao R", {std::nullopt, {}, std::nullopt}};
-    if (const auto& r = tests.rao)
-        rao.cells = {r->f, form_text("R", r->df1, r->df2), shown_f_p(r->p, r->df2)};
+    if (const auto& r = tests.rao) rao.cells = {r->f, form_text("R", r->df1, r->df2), r->p};
     SheetRow trace{"V ", {std::nullopt, {}, std::nullopt}};
-    if (const auto& v = tests.pillai)
-        trace.cells = {v->f, form_text("F", v->df1, v->df2), shown_f_p(v->p, v->df2)};
+    if (const auto& v = tests.pillai) trace.cells = {v->f, form_text("F", v->df1, v->df2), v->p};
     return {.titles = titles(multivariate_title(heading.kind), heading),
             .label_heading = {"", "", "Test  "},
             .columns = {{"", " Value  "}, {"", "Form"}, {"", "p-level "}},
@@ -143,8 +137,7 @@ ResultsSheetCall sphericity_table(const SphericityTest& test, const TestHeading&
                         {"", "Chi-Sqr."},
                         {.lower_title = "  df    ", .whole_numbers = true},
                         {"", "   p    "}},
-            .rows = {{"Sphericity Test",
-                      {test.w, test.chi_square, test.df, shown_chi_square_p(test.p)}}}};
+            .rows = {{"Sphericity Test", {test.w, test.chi_square, test.df, test.p}}}};
 }
 
 ResultsSheetCall epsilons_table(const Epsilons& epsilons, const TestHeading& heading) {
@@ -160,7 +153,7 @@ ResultsSheetCall adjusted_df_table(const FTest& test, const Epsilons& epsilons,
     const std::string f = con_format_real_auto(test.f, {.width = 9, .left_justified = true});
     return {.titles = titles("UNIVARIATE TEST WITH ADJUSTED DEGREES OF FREEDOM F = " + f, heading),
             .columns = {{"", "Epsilon"}, {"", "df 1    "}, {"", "df 2    "}, {"", "p-level "}},
-            .rows = {{"Unadjstd", {{}, test.effect.df, test.error.df, shown_p(test)}},
+            .rows = {{"Unadjstd", {{}, test.effect.df, test.error.df, test.p}},
                      adjusted_row("Greenhs. Geisser", test, epsilons.greenhouse_geisser),
                      adjusted_row("Huynh Feldt", test, epsilons.huynh_feldt),
                      adjusted_row("Lower Bound", test, epsilons.lower_bound)}};

@@ -48,11 +48,14 @@ std::optional<double> p_level(PostHocMethod method, double t2, int family, doubl
     if (method == PostHocMethod::scheffe) {
         return dat_f_probability(t2 / (family - 1), family - 1, df);
     }
-    const auto below = mnv_studentized_range_probability(std::sqrt(2 * t2), df, family);
-    if (!below) return std::nullopt;
-    // Duncan protects a range of r means at (1 - alpha)^(r - 1); this solves that for alpha.
-    if (method == PostHocMethod::duncan) return 1 - std::pow(*below, 1.0 / (family - 1));
-    return 1 - *below;
+    const auto tails = mnv_studentized_range_tails(std::sqrt(2 * t2), df, family);
+    if (!tails) return std::nullopt;
+    // Duncan protects a range of r means at (1 - alpha)^(r - 1); this solves that for alpha,
+    // 1 - (1 - P(Q > q))^(1 / (r - 1)), without subtracting from 1.
+    if (method == PostHocMethod::duncan) {
+        return -std::expm1(std::log1p(-tails->above) / (family - 1));
+    }
+    return tails->above;
 }
 
 double harmonic_mean_count(std::span<const ComparedMean> means) {

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "framework/output/plots/xy_plots.hpp"
-#include "modules/common/results/chi_square_p.hpp"
 #include "modules/survival/life_table/results/interval_rows.hpp"
 
 namespace zem::survival {
@@ -79,8 +78,7 @@ std::vector<SheetCell> parameter_cells(const HazardFit& fit, HazardModel model) 
     }
     cells.resize(estimate_count(model), Mark::missing);
     if (const auto& test = fit.goodness) {
-        cells.insert(cells.end(), {test->log_likelihood, test->chi_square, test->df,
-                                   shown_chi_square_p(test->p)});
+        cells.insert(cells.end(), {test->log_likelihood, test->chi_square, test->df, test->p});
     }
     cells.resize(estimate_count(model) + TEST_CELLS, Mark::missing);
     return cells;

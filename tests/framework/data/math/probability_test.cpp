@@ -35,25 +35,38 @@ TEST(FProbability, MatchesClosedFormsFarIntoTheTail) {
     EXPECT_EQ(f_tail(INFINITE, 3, 4), 0);
 }
 
-TEST(FProbability, RoundsAndCapsTheDegreesOfFreedom) {
-    EXPECT_EQ(f_tail(2, 2.5, 9.4), f_tail(2, 3, 9));
-    EXPECT_EQ(f_tail(2, 3, 1e30), f_tail(2, 3, 32000));
+// R: pf(f, df1, df2, lower.tail = FALSE). Fractional df are those of epsilon-adjusted and Rao
+// tests; the error df run far beyond any table.
+TEST(FProbability, MatchesRForFractionalAndHugeDf) {
+    const struct {
+        double f, df1, df2, p;
+    } rows[] = {
+        {2.5, 2.7, 13.3, 0.10846430460942116},
+        {3, 1.5, 0.7, 0.43576956328151517},
+        {10, 3.16, 41.1, 3.4318102086163991e-05},
+        {1.2, 0.5, 2.5, 0.29174319225352879},
+        {100, 5, 20, 1.9050544262134503e-13},
+        {1.3501092976111608, 50, 1e6, 0.05},  // the .05 point, by uniroot on pf
+        {1.05, 200, 5e6, 0.29975889574930809},
+        {1.0001, 20000, 20000, 0.4971792518840219},
+        {2, 3, 1e9, 0.11161022582449535},
+        {2, 50, 1e10, 3.45493162386101e-05},
+        {1.5, 3, 1e12, 0.21229028736083572},
+    };
+    for (const auto& row : rows) {
+        EXPECT_NEAR(f_tail(row.f, row.df1, row.df2) / row.p, 1, 1e-9)
+            << row.f << " on " << row.df1 << " and " << row.df2;
+    }
+    // With infinitely many error df, df1 F is chi-square on df1 df.
+    EXPECT_NEAR(f_tail(2, 3, INFINITE), dat_chi_square_p(6, 3), 1e-15);
 }
 
 TEST(FProbability, RefusesWhatIsNoFRatio) {
     EXPECT_FALSE(dat_f_probability(-1, 2, 3));
     EXPECT_FALSE(dat_f_probability(NOT_A_NUMBER, 2, 3));
-    EXPECT_FALSE(dat_f_probability(1, 0.9, 3));
-    EXPECT_FALSE(dat_f_probability(1, 2, 0.9));
+    EXPECT_FALSE(dat_f_probability(1, 0, 3));
+    EXPECT_FALSE(dat_f_probability(1, 2, -0.5));
     EXPECT_FALSE(dat_f_probability(1, INFINITE, 3));
-}
-
-TEST(ChiSquareP, MatchesTabulatedCriticalValuesToFourDecimals) {
-    EXPECT_NEAR(dat_chi_square_p(3.841459, 1), 0.05, 5e-5);
-    EXPECT_NEAR(dat_chi_square_p(23.20925, 10), 0.01, 5e-5);
-    EXPECT_EQ(dat_chi_square_p(5, 0), 1);
-    EXPECT_EQ(dat_chi_square_p(-5, 2), 1);
-    EXPECT_TRUE(std::isnan(dat_chi_square_p(NOT_A_NUMBER, 2)));
 }
 
 TEST(IncompleteBeta, IsABinomialTail) {
@@ -63,12 +76,16 @@ TEST(IncompleteBeta, IsABinomialTail) {
     EXPECT_EQ(dat_incomplete_beta(2, 3, -0.1), 1);
 }
 
-TEST(NormalTail, MatchesTablesAndEndsAtItsCutOffs) {
+// R: pnorm(z, lower.tail = FALSE); the far tails keep their relative precision.
+TEST(NormalTail, MatchesRFromTheCentreToTheFarTails) {
     EXPECT_NEAR(dat_normal_tail(1.96, Tail::upper), 0.024997895148220, 1e-14);
     EXPECT_NEAR(dat_normal_tail(1.96, Tail::lower), 0.975002104851780, 1e-14);
     EXPECT_NEAR(dat_normal_tail(-8, Tail::lower), 6.220960574e-16, 1e-24);
-    EXPECT_EQ(dat_normal_tail(7.1, Tail::lower), 1);
-    EXPECT_EQ(dat_normal_tail(18.7, Tail::upper), 0);
+    EXPECT_NEAR(dat_normal_tail(7.1, Tail::lower), 1 - 6.2378444e-13, 1e-16);
+    EXPECT_NEAR(dat_normal_tail(18.7, Tail::upper) / 2.4752358451425419e-78, 1, 1e-12);
+    EXPECT_NEAR(dat_normal_tail(20, Tail::upper) / 2.7536241186062337e-89, 1, 1e-12);
+    EXPECT_NEAR(dat_normal_tail(-30, Tail::lower) / 4.9067139271481872e-198, 1, 1e-12);
+    EXPECT_GT(dat_normal_tail(37.5, Tail::upper), 0);
 }
 
 }  // namespace

@@ -196,12 +196,12 @@ TEST_F(AwkwardData, WithAWeightOfABillionKeepEveryDf) {
                 HasSubstr("F(2,35999999996)="));
 }
 
-TEST_F(AwkwardData, BeyondTheExactDfShowNoDigitsOfATinyPLevel) {
+TEST_F(AwkwardData, WithManyErrorDfKeepTheDigitsOfATinyPLevel) {
     const auto weighted = [](Subject& s, int) { s.weight = 2000; };
     for (const Study& study : {ONE_WAY, MULTIVARIATE, COVARIANCE, REPEATED}) {
         const std::string shown = analyse(study, weighted);
         EXPECT_THAT(shown, HasSubstr("│*1"));
-        EXPECT_THAT(shown, Not(testing::ContainsRegex("E-[0-9]+ +│\n")));
+        EXPECT_THAT(shown, testing::ContainsRegex("[1-9][0-9]*E-[0-9]+ +│\n"));
     }
 }
 
@@ -212,9 +212,11 @@ TEST_F(AwkwardData, WithOneErrorDfHaveNoHuynhFeldtEpsilon) {
     EXPECT_THAT(shown, testing::ContainsRegex("Huynh Feldt +(│ +-- +){4}"));
 }
 
-TEST_F(AwkwardData, FarFromSphericityHaveAPLevelOfZero) {
+// R: pchisq(125.314, 2, lower.tail = FALSE) = 6.14343E-28.
+TEST_F(AwkwardData, FarFromSphericityKeepTheDigitsOfTheirPLevel) {
     const std::string shown = analyse(REPEATED, [](Subject& s, int i) { s.y[0] += 100 * i; });
-    EXPECT_THAT(shown, testing::ContainsRegex("Sphericity Test │[^\n]* 2 │ 0.000000 │"));
+    EXPECT_THAT(shown,
+                testing::ContainsRegex("Sphericity Test │[^\n]* 125.3140 │ +2 │ \\.614E-27 │"));
 }
 
 }  // namespace

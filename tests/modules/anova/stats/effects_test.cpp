@@ -42,7 +42,9 @@ TEST(Effects, Multivariate) {
     const MultivariateTests tests = *multivariate_tests(site);
     EXPECT_NEAR(tests.wilks_lambda, 0.01230091, 1e-8);
     EXPECT_NEAR(tests.rao.value().f, 13.08854, 1e-5);
-    EXPECT_EQ(tests.rao.value().df2, 50);
+    // R: summary(manova(cbind(AL, FE, MG, CA, SODIUM) ~ factor(SITE)), test = "Wilks")
+    EXPECT_NEAR(tests.rao.value().df2, 50.0914730996, 1e-9);
+    EXPECT_NEAR(tests.rao.value().p.value() / 1.84036763247e-12, 1, 1e-8);
     EXPECT_NEAR(tests.pillai_trace, 1.553936, 1e-6);
     EXPECT_NEAR(tests.pillai.value().f, 4.298389, 1e-6);
     EXPECT_EQ(tests.pillai.value().df1, 15);
@@ -104,6 +106,22 @@ TEST(Effects, SphericityIsJudgedOnTheContrastsOfTheEffect) {
 
     // 49 * (1 / 49.0) is just below 1.
     EXPECT_TRUE(adjusted_df_test(f_test({49, 49}, {490, 490}), 1 / 49.0).p);
+}
+
+// car::Anova(lm(Y ~ 1), idata, idesign = ~phase * hour): the adjusted tests of HOUR keep their
+// fractional df; whole df would give the Huynh-Feldt p-level as 8.70E-7.
+TEST(Effects, AdjustedTestsKeepTheirFractionalDf) {
+    Study within_only = obrien();
+    within_only.design.between.clear();
+    const TestMatrices hour = tested(within_only.table(), "2");
+    const Epsilons epsilons = mnv_compute_epsilons(hour).value();
+    EXPECT_NEAR(epsilons.huynh_feldt.value(), 0.5746953007, 1e-9);
+    const AdjustedDfTest greenhouse = adjusted_df_test(f_of(hour), epsilons.greenhouse_geisser);
+    EXPECT_NEAR(greenhouse.df2, 29.90503928, 1e-7);
+    EXPECT_NEAR(greenhouse.p.value() / 1.578257866e-06, 1, 1e-8);
+    const AdjustedDfTest huynh = adjusted_df_test(f_of(hour), *epsilons.huynh_feldt);
+    EXPECT_NEAR(huynh.df1, 2.298781203, 1e-8);
+    EXPECT_NEAR(huynh.p.value() / 3.161101742e-07, 1, 1e-8);
 }
 
 TEST(Effects, WithinEffectAgainstItsInteractionWithARandomFactor) {

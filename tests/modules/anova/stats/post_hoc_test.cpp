@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "framework/data/math/probability.hpp"
@@ -16,23 +17,57 @@ using enum PostHocMethod;
 using testing::Each;
 using testing::ElementsAre;
 
-// The percentage points of Harter (1960), to the four digits printed there.
+// The percentage points of Harter (1960), to the four digits printed there, and beside them R's
+// ptukey solved for q (uniroot with tol = 1e-13), for error df that no table lists and for the
+// protection levels of Duncan's test.
 TEST(StudentizedRange, QuantilesAreThoseOfThePublishedTables) {
     const struct {
         double p, df;
         int means;
         double q;
-    } points[] = {{.95, 1, 2, 17.97},   {.95, 1, 20, 59.56},   {.99, 5, 20, 11.93},
-                  {.95, 10, 3, 3.877},  {.95, 20, 10, 5.008},  {.95, 120, 20, 5.126},
-                  {.95, 121, 3, 3.314}, {.95, 1e6, 50, 5.646}, {.90, 1e6, 2, 2.326}};
+    } points[] = {{.95, 1, 2, 17.97},        {.95, 1, 20, 59.56},        {.99, 5, 20, 11.93},
+                  {.95, 10, 3, 3.877},       {.95, 20, 10, 5.008},       {.95, 120, 20, 5.126},
+                  {.95, 1e6, 50, 5.646},     {.90, 1e6, 2, 2.326},       {.95, 121, 3, 3.355790651},
+                  {.89, 10, 3, 3.185147194}, {.995, 10, 3, 5.888171716}, {.3, 40, 5, 1.821350902}};
     for (const auto& point : points) {
         EXPECT_NEAR(mnv_studentized_range_quantile(point.p, point.df, point.means).value(), point.q,
                     point.q < 10 ? 0.0005 : 0.005);
     }
-    EXPECT_FALSE(mnv_studentized_range_quantile(.89, 10, 3));
-    EXPECT_FALSE(mnv_studentized_range_quantile(.995, 10, 3));
+    EXPECT_FALSE(mnv_studentized_range_quantile(0, 10, 3));
+    EXPECT_FALSE(mnv_studentized_range_quantile(1, 10, 3));
     EXPECT_FALSE(mnv_studentized_range_probability(3, 0, 3));
     EXPECT_FALSE(mnv_studentized_range_probability(3, 10, 1));
+}
+
+// R: uniroot(function(q) ptukey(q, r, 54) - (1 - alpha)^(r - 1), c(0.001, 80), tol = 1e-13).
+// From four means on the protection level falls below .90.
+TEST(StudentizedRange, GivesDuncansQuantilesForAnyNumberOfMeans) {
+    const struct {
+        double alpha;
+        std::array<double, 9> q;  // 2 to 10 means
+    } rows[] = {{.05,
+                 {2.835327480, 2.982371983, 3.079201022, 3.149503066, 3.203559042, 3.246726224,
+                  3.282134789, 3.311764272, 3.336941594}},
+                {.01,
+                 {3.775928710, 3.936824663, 4.045379446, 4.126081149, 4.189589010, 4.241480284,
+                  4.285028456, 4.322313379, 4.354735795}}};
+    for (const auto& row : rows) {
+        for (int means = 2; means <= 10; ++means) {
+            const double level = std::pow(1 - row.alpha, means - 1);
+            EXPECT_NEAR(mnv_studentized_range_quantile(level, 54, means).value(), row.q[means - 2],
+                        1e-6)
+                << means << " means at " << row.alpha;
+        }
+    }
+}
+
+// The range of many means far beyond 120 error df is no longer that of infinitely many: R's
+// ptukey(q, r, df), which is exact for r = 2 as Student's t.
+TEST(StudentizedRange, KeepsTheErrorDfBeyondTheTables) {
+    EXPECT_NEAR(mnv_studentized_range_probability(3.5, 500, 10).value(), 0.715333181855, 2e-9);
+    EXPECT_NEAR(mnv_studentized_range_probability(2, 5000, 4).value(), 0.509566717192, 2e-8);
+    EXPECT_NEAR(mnv_studentized_range_probability(2, 1e5, 2).value(),
+                1 - dat_f_probability(2, 1, 1e5).value(), 1e-9);
 }
 
 TEST(StudentizedRange, OfTwoMeansIsStudentsT) {
@@ -180,8 +215,8 @@ TEST(PostHoc, WhatCannotBeComputed) {
     };
     EXPECT_EQ(ranges(newman_keuls, LOWEST_RANGE_ALPHA), 5);
     EXPECT_EQ(ranges(newman_keuls, HIGHEST_RANGE_ALPHA), 5);
-    EXPECT_EQ(ranges(duncan, 0.05), 2);
-    EXPECT_EQ(ranges(duncan, 0.10), 1);
+    EXPECT_EQ(ranges(duncan, LOWEST_RANGE_ALPHA), 5);
+    EXPECT_EQ(ranges(duncan, HIGHEST_RANGE_ALPHA), 5);
 
     chicks.error.mean_square = 0;
     EXPECT_EQ(ranges(newman_keuls, 0.05), 0);

@@ -21,11 +21,13 @@ TEST(RaoF, IsExactForTwoVariablesAndOneHypothesisDf) {
     EXPECT_NEAR(rao.p.value(), 1.0 / 32, 1e-13);
 }
 
-TEST(RaoF, TruncatesDf2AfterFormingF) {
-    // s = sqrt(77 / 13) = 2.433737, df2 = 19.5 s - 3.5 = 43.95788, 2^(1/s) = 1.329507
+TEST(RaoF, KeepsTheFractionalDf2) {
+    // s = sqrt(77 / 13) = 2.433737, df2 = 19.5 s - 3.5 = 43.95788, 2^(1/s) = 1.329507;
+    // R: pf(1.60937785226848, 9, 43.9578760586691, lower.tail = FALSE)
     const RaoF rao = rao_f(0.5, 3, 3, 20).value();
-    EXPECT_EQ(rao.df2, 43);
-    EXPECT_NEAR(rao.f, 0.329507 * 43.95788 / 9, 1e-4);
+    EXPECT_NEAR(rao.df2, 43.9578760586691, 1e-12);
+    EXPECT_NEAR(rao.f, 1.60937785226848, 1e-12);
+    EXPECT_NEAR(rao.p.value(), 0.142326873252186, 1e-12);
 }
 
 TEST(RaoF, DegenerateInput) {

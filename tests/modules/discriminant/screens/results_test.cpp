@@ -193,12 +193,12 @@ TEST_F(CaseListings, AndSavedFilesCarryTheCaseNames) {
     EXPECT_EQ(std::get<DataFile>(DataFile::open("OUT.ZEM")).case_name(8), "Specimen of number 8");
 }
 
-TEST_F(StepResults, ShowNoDigitsOfAFarTailThatIsOnlyApproximated) {
+// R: pf(99.995, 1, 39998, lower.tail = FALSE) = 1.62821E-23.
+TEST_F(StepResults, ShowTheFarTailOfAnFWithManyErrorDf) {
     define("G,X,W\n1,1,1E4\n1,3,1E4\n2,1.1,1E4\n2,3.1,1E4\n", {1, 2}, 1);
     weight_by(3);
     analyse("m<enter>i<esc>d<esc><esc><esc>s<esc><esc><esc>");
-    EXPECT_TRUE(was_shown("(  1,39998) = 99.99500  p < 0.00000"));
-    EXPECT_THAT(screens(), testing::Each(Not(ContainsRegex("[0-9]E-[0-9]"))));
+    EXPECT_TRUE(was_shown("(  1,39998) = 99.99500  p < .1628E-22"));
 }
 
 TEST_F(StepResults, RefuseWhatTooManyVariablesLeaveNoRoomFor) {

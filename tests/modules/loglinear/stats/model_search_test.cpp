@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <cmath>
+
 #include "fixtures.hpp"
 #include "modules/loglinear/stats/model_fit.hpp"
 
@@ -14,6 +16,7 @@ using testing::UnorderedElementsAreArray;
 struct Recorder : SearchObserver {
     void initial_model_tested(const TestedModel& tested) override {
         initial.push_back(text_of(tested.model));
+        initial_tests.push_back(tested.test);
     }
     void elimination_begins(const TestedModel& tested) override { start = tested; }
     void pass_begins() override { ++passes; }
@@ -23,6 +26,7 @@ struct Recorder : SearchObserver {
     }
 
     std::vector<std::string> initial;
+    std::vector<ChiSquareTest> initial_tests;
     std::optional<TestedModel> start;
     int passes = 0;
     std::vector<std::string> candidates;
@@ -63,6 +67,28 @@ TEST(ModelSearch, LowBirthWeight) {
     EXPECT_NEAR(best.test.chi_square, 12.410872, 0.002);
     EXPECT_EQ(best.test.df, 12);
     EXPECT_NEAR(best.test.p, 0.413271, 0.0005);
+}
+
+// The independence model of a 49 x 51 table, 10 (1 + .449435 sin(i j)) in row i and column j,
+// has G2 = 2490.99861336396 on 2400 df (R: loglin(counts, list(1, 2))), p = .0956399946057021
+// by pchisq: it does not fit at p(1) = .10. An F tail on 32000 error df in place of chi-square
+// would give .107 and start the elimination from it.
+TEST(ModelSearch, AModelOnManyDfFitsByTheExactChiSquareTail) {
+    Table counts(TableShape({49, 51}), 0.0);
+    for (std::size_t cell = 0; cell < counts.size(); ++cell) {
+        const auto row = static_cast<double>(counts.shape().level_of(cell, 0) + 1);
+        const auto column = static_cast<double>(counts.shape().level_of(cell, 1) + 1);
+        counts[cell] = 10 * (1 + 0.449435 * std::sin(row * column));
+    }
+    ModelSearch search(counts, {.delta = 0}, {});
+    Recorder log;
+    ASSERT_EQ(search.llm_search_best_model(log), SearchStatus::found);
+    ASSERT_THAT(log.initial, ElementsAre("1 2", "12"));
+    EXPECT_NEAR(log.initial_tests[0].chi_square, 2490.99861336396, 1e-6);
+    EXPECT_EQ(log.initial_tests[0].df, 2400);
+    EXPECT_NEAR(log.initial_tests[0].p, 0.0956399946057021, 1e-12);
+    EXPECT_FALSE(log.start);
+    EXPECT_EQ(text_of(search.best().value().model), "12");
 }
 
 TEST(ModelSearch, TheSaturatedModelIsTheResultWhenNoOtherFits) {
