@@ -131,9 +131,11 @@ TEST_F(AnovaComparisons, AllSixPostHocTests) {
     EXPECT_NEAR(p("Newman-Keuls test", 6, 4), .06709352, 1e-5);
     EXPECT_NEAR(p("Duncan test", 4, 2), .0179077, 1e-5);
     EXPECT_NEAR(p("Duncan test", 6, 4), .03412916, 1e-5);
-    EXPECT_NEAR(row("Newman-Keuls Test Critical", "Step 2").at(0), 54.36822, 1e-3);
-    EXPECT_NEAR(row("Newman-Keuls Test Critical", "Step 5").at(0), 66.56047, 1e-3);
-    EXPECT_NEAR(row("Duncan Test Critical", "Step 2").at(0), 47.62563, 1e-3);
+    // Step r holds the range of r means: qtukey(.95, r, 65) and qtukey(.95^(r - 1), r, 65).
+    EXPECT_NEAR(row("Newman-Keuls Test Critical", "Step 2").at(0), 45.26937, 1e-3);
+    EXPECT_NEAR(row("Newman-Keuls Test Critical", "Step 3").at(0), 54.36822, 1e-3);
+    EXPECT_NEAR(row("Newman-Keuls Test Critical", "Step 6").at(0), 66.56047, 1e-3);
+    EXPECT_NEAR(row("Duncan Test Critical", "Step 3").at(0), 47.62563, 1e-3);
 }
 
 // aov(LEN ~ factor(SUPP) * factor(DOSE)): SUPP has p = .000231, which the test line bounds by

@@ -87,7 +87,8 @@ ResultsSheetCall critical_range_table(const PostHocProblem& problem, PostHocMeth
                                       problem.effect_name + "; variable " + problem.variable},
                            .columns = {{"Critical", "Range"}}};
     for (const auto range : mnv_critical_ranges(method, problem.means, problem.error, alpha)) {
-        sheet.rows.push_back({"Step " + std::to_string(sheet.rows.size() + 1), {range}});
+        // A step holds the range of so many means: the first, of two, is "Step 2".
+        sheet.rows.push_back({"Step " + std::to_string(sheet.rows.size() + 2), {range}});
     }
     return sheet;
 }

@@ -47,7 +47,7 @@ PostHocTable mnv_compute_post_hoc_probabilities(PostHocMethod method,
                                                 const PostHocError& error);
 
 /// The critical ranges of a multiple range test, from the harmonic mean of the counts. Element i is
-/// step i + 1, which spans i + 2 means. Duncan's are empty once (1 - alpha)^step is below .90.
+/// the range of i + 2 means. Duncan's are empty once (1 - alpha)^(i + 1) is below .90.
 std::vector<std::optional<double>> mnv_critical_ranges(PostHocMethod method,
                                                        std::span<const ComparedMean> means,
                                                        const PostHocError& error, double alpha);
