@@ -10,6 +10,7 @@
 #include "modules/anova/results/effects/test_line.hpp"
 #include "modules/anova/results/effects/test_tables.hpp"
 #include "modules/anova/results/names.hpp"
+#include "modules/common/dialogs/notices.hpp"
 
 namespace zem::anova {
 namespace {
@@ -145,6 +146,10 @@ std::vector<DiscriminantFunction> show_test(const Analysis& analysis, const Test
     const HelpPage help(HELP_EFFECT_TESTS);
     if (heading.kind == TestKind::effect && analysis.table.has_empty_cells()) {
         out_print_line(EMPTY_CELLS_NOTE);
+    }
+    if (test.filled_cell_averages) {
+        mnv_show_message_wait(FILLED_CELL_AVERAGES_NOTE);
+        out_print_line(FILLED_CELL_AVERAGES_NOTE);
     }
     return TestDisplay(analysis, test, heading).run();
 }

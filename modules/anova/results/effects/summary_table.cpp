@@ -6,12 +6,15 @@
 #include "framework/console/dialog/number_field.hpp"
 #include "framework/console/keys/break_check.hpp"
 #include "framework/data/cases/progress_bar.hpp"
+#include "framework/output/listing/listing.hpp"
 #include "framework/output/sheet/results_sheet.hpp"
 #include "modules/anova/messages.hpp"
+#include "modules/anova/results/effects/empty_cells_note.hpp"
 #include "modules/anova/results/effects/means_tables.hpp"
 #include "modules/anova/results/effects/test_line.hpp"
 #include "modules/anova/results/names.hpp"
 #include "modules/anova/stats/analyses/summary.hpp"
+#include "modules/common/dialogs/notices.hpp"
 
 namespace zem::anova {
 namespace {
@@ -73,7 +76,9 @@ ResultsSheetCall summary_table(const Design& design, std::span<const SummaryRow>
         std::vector<SheetCell> cells = computed_cells(row);
         cells.resize(sheet.columns.size(), std::nullopt);
         const std::optional<double> p = cells.back().number();
-        sheet.rows.push_back({.label = row.factors.all() ? "nine-way" : effect_label(row.factors),
+        std::string label = row.factors.all() ? "nine-way" : effect_label(row.factors);
+        if (row.filled_cell_averages) label += FILLED_CELL_AVERAGES_MARK;
+        sheet.rows.push_back({.label = label,
                               .cells = cells,
                               .marked = marking_level > 0 && p && *p <= marking_level});
     }
@@ -124,6 +129,11 @@ void show_summary_of_effects(const Analysis& analysis) {
             return row.refusal == Refusal::singular_covariates;
         })) {
         refuse(Refusal::singular_covariates);
+    }
+
+    if (std::ranges::any_of(*rows, &SummaryRow::filled_cell_averages)) {
+        mnv_show_message_wait(MARKED_AVERAGES_NOTE);
+        out_print_line(MARKED_AVERAGES_NOTE);
     }
 
     double& level = analysis.settings.marking_level;

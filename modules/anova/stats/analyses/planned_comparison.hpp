@@ -25,8 +25,9 @@ bool contrast_set_fits(const Design& design, int contrasts, int coefficients);
 bool transformed_variables_fit(const Design& design, const PlannedContrasts& contrasts);
 
 /// Tests the contrasts against the within-cells error, random factors or not. In a design with
-/// repeated measures those of the occasions and the measures are made orthonormal. A contrast that
-/// is all 0 or a combination of others is refused as near singular.
+/// repeated measures those of the occasions and the measures are made orthonormal for the tests of
+/// the set, and each is tested by itself as entered. A contrast that is all 0 or a combination of
+/// others is refused as near singular.
 Outcome<TestMatrices> test_planned_comparison(const CellTable& table,
                                               const PlannedContrasts& contrasts);
 

@@ -71,8 +71,8 @@ Outcome<Variation> sum_of(const CellTable& table, const std::vector<Effect>& mem
                           const Transformation& transformation) {
     Variation sum{SymmetricMatrix(transformation.matrix.rows())};
     for (const Effect& member : members) {
-        auto variation =
-            contrast_variation(table, between_contrasts(table.design(), member), transformation);
+        auto variation = contrast_variation(table, between_contrasts(table.design(), member),
+                                            transformation, empty_cell_rule(member));
         if (!variation) return variation;
         sum += *variation;
     }
@@ -123,6 +123,7 @@ Outcome<TestMatrices> test_pooled_terms(const CellTable& table, const AnovaPoole
     auto adjusted = mnv_adjust_for_covariates(hypothesis, error, shape);
     if (!adjusted) return adjusted;
     TestMatrices test = *std::move(adjusted);
+    test.filled_cell_averages = hypothesis.filled_cell_averages;
     test.sampling_units = table.cases();
     return test;
 }

@@ -10,10 +10,18 @@ SummaryRow summary_row(const CellTable& table, FactorSet factors) {
     if (!effect) return {.factors = factors, .refusal = effect.refusal()};
     const auto test = mnv_test_effect(table, *effect);
     if (!test) return {.factors = factors, .refusal = test.refusal()};
-    if (test->measures() == 1) return {.factors = factors, .univariate = averaged_tests(*test)[0]};
-    const auto multivariate = multivariate_tests(*test);
-    if (!multivariate) return {.factors = factors, .refusal = multivariate.refusal()};
-    return {.factors = factors, .multivariate = *multivariate};
+    SummaryRow row{.factors = factors, .filled_cell_averages = test->filled_cell_averages};
+    if (test->measures() == 1) {
+        row.univariate = averaged_tests(*test)[0];
+        return row;
+    }
+    auto multivariate = multivariate_tests(*test);
+    if (!multivariate) {
+        row.refusal = multivariate.refusal();
+    } else {
+        row.multivariate = *multivariate;
+    }
+    return row;
 }
 
 }  // namespace

@@ -15,6 +15,7 @@ struct SummaryRow {
     std::optional<FTest> univariate;                ///< with one measure: the averaged test
     std::optional<MultivariateTests> multivariate;  ///< with several measures
     std::optional<Refusal> refusal;
+    bool filled_cell_averages = false;  ///< as in `TestMatrices`
 };
 
 /// Told how many effects are done out of how many, before each one. False breaks the summary off.

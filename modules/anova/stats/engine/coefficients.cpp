@@ -75,6 +75,20 @@ std::optional<std::vector<double>> averaged_over_filled_cells(std::span<const do
     return kept;
 }
 
+/// Each side of a comparing row as the mean of its filled cells; empty when a side has none.
+std::optional<std::vector<double>> sides_over_filled_cells(std::span<const double> row,
+                                                           const CellTable& table) {
+    std::vector<double> kept(row.begin(), row.end());
+    for (int g = 0; g < std::ssize(kept); ++g) {
+        if (is_empty(table, g)) kept[g] = 0;
+    }
+    const SignSums sums = sign_sums(kept);
+    if (sums.positive == 0 || sums.negative == 0) return std::nullopt;
+    for (double& c : kept)
+        c /= c > 0 ? sums.positive : sums.negative;
+    return kept;
+}
+
 /// The combinations a'C of the comparing rows C that give no weight to an empty cell: a is
 /// orthogonal to the column of C of every empty cell. They span the estimable part of the
 /// hypothesis, so that no other effect can reach the test through the missing cells; the df fall
@@ -146,11 +160,17 @@ bool holds_comparison(const Matrix& contrasts) {
     return false;
 }
 
-Matrix without_empty_cells(const Matrix& between, const CellTable& table) {
+EmptyCellRule empty_cell_rule(const Effect& effect) {
+    return effect.factors.count() == 1 ? EmptyCellRule::filled_cell_averages
+                                       : EmptyCellRule::estimable_part;
+}
+
+FilledContrasts without_empty_cells(const Matrix& between, const CellTable& table,
+                                    EmptyCellRule rule) {
     bool any_empty = false;
     for (int g = 0; g < between.columns(); ++g)
         any_empty = any_empty || is_empty(table, g);
-    if (!any_empty) return between;
+    if (!any_empty) return {between};
 
     std::vector<std::vector<double>> rows;
     std::vector<std::vector<double>> comparisons;
@@ -163,12 +183,20 @@ Matrix without_empty_cells(const Matrix& between, const CellTable& table) {
             rows.push_back(*std::move(mean));
         }
     }
-    for (std::vector<double>& row : estimable_part(comparisons, table))
+    std::vector<std::vector<double>> estimable = estimable_part(comparisons, table);
+    const bool averaged =
+        estimable.empty() && !comparisons.empty() && rule == EmptyCellRule::filled_cell_averages;
+    if (averaged) {
+        for (const std::vector<double>& row : comparisons) {
+            if (auto sides = sides_over_filled_cells(row, table)) estimable.push_back(*sides);
+        }
+    }
+    for (std::vector<double>& row : estimable)
         rows.push_back(std::move(row));
 
-    Matrix result(static_cast<int>(rows.size()), between.columns());
-    for (int r = 0; r < result.rows(); ++r)
-        std::ranges::copy(rows[r], result.row(r).begin());
+    FilledContrasts result{Matrix(static_cast<int>(rows.size()), between.columns()), averaged};
+    for (int r = 0; r < result.between.rows(); ++r)
+        std::ranges::copy(rows[r], result.between.row(r).begin());
     return result;
 }
 

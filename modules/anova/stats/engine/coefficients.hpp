@@ -24,9 +24,30 @@ Matrix within_contrasts(const Design& design, const Effect& effect);
 /// Whether some row has coefficients of both signs. Any other set only averages.
 bool holds_comparison(const Matrix& contrasts);
 
+/// What becomes of the comparisons of an effect that meet empty cells.
+enum class EmptyCellRule {
+    /// Only their combinations that leave every empty cell out.
+    estimable_part,
+    /// The same; where there is none, each level's mean over its filled cells against the last
+    /// level's. Other effects enter such a comparison unless the filled cells balance them.
+    filled_cell_averages,
+};
+
+/// The second rule for a main effect or the effect of a nested factor, the first for any other.
+EmptyCellRule empty_cell_rule(const Effect& effect);
+
+/// Contrasts over the filled cells only.
+struct FilledContrasts {
+    Matrix between;
+    bool averaged = false;  ///< the rows are the averages of `filled_cell_averages`
+};
+
 /// C without the empty cells. A row that only averages becomes the mean of its filled cells. The
 /// rows that compare give way to a basis of their combinations that leave every empty cell out,
-/// which lowers the df by the rank of the empty cells' columns; with none left, C has no row.
-Matrix without_empty_cells(const Matrix& between, const CellTable& table);
+/// which lowers the df by the rank of the empty cells' columns. With none left, the second rule
+/// keeps each row that still has filled cells on both sides, as the mean of those on one side less
+/// the mean of those on the other; else C has no row.
+FilledContrasts without_empty_cells(const Matrix& between, const CellTable& table,
+                                    EmptyCellRule rule = EmptyCellRule::estimable_part);
 
 }  // namespace zem::anova

@@ -11,7 +11,8 @@ namespace {
 Outcome<Variation> error_variation(const CellTable& table, const Transformation& transformation,
                                    const ErrorTerm& term) {
     if (!term) return within_variation(table, transformation);
-    return contrast_variation(table, between_contrasts(table.design(), *term), transformation);
+    return contrast_variation(table, between_contrasts(table.design(), *term), transformation,
+                              empty_cell_rule(*term));
 }
 
 std::int64_t sampling_units(const CellTable& table, const ErrorTerm& term) {
@@ -40,16 +41,17 @@ Outcome<TestMatrices> mnv_adjust_for_covariates(const Variation& hypothesis, con
 
 Outcome<TestMatrices> test_contrasts(const CellTable& table, const Matrix& between,
                                      const Transformation& transformation,
-                                     const ErrorTerm& error_term) {
+                                     const ErrorTerm& error_term, EmptyCellRule rule) {
     const auto error = error_variation(table, transformation, error_term);
     if (!error) return error.refusal();
-    const auto hypothesis = contrast_variation(table, between, transformation);
+    const auto hypothesis = contrast_variation(table, between, transformation, rule);
     if (!hypothesis) return hypothesis.refusal();
     auto adjusted = mnv_adjust_for_covariates(*hypothesis, *error, transformation);
     if (!adjusted) return adjusted;
 
     TestMatrices test = *std::move(adjusted);
     test.error_term = error_term;
+    test.filled_cell_averages = hypothesis->filled_cell_averages;
     test.sampling_units = sampling_units(table, error_term);
     return test;
 }
@@ -59,7 +61,8 @@ Outcome<TestMatrices> mnv_test_effect(const CellTable& table, const Effect& effe
     const auto error_term = mnv_find_error_term(design, effect);
     if (!error_term) return error_term.refusal();
     return test_contrasts(table, between_contrasts(design, effect),
-                          effect_transformation(design, effect), *error_term);
+                          effect_transformation(design, effect), *error_term,
+                          empty_cell_rule(effect));
 }
 
 }  // namespace zem::anova

@@ -17,10 +17,19 @@ struct TestMatrices {
 
     Transformation transformation;
 
+    /// A: the contrasts of the dependent variables as they were entered, each of length 1, are A
+    /// times those tested, which are orthonormal. Empty when they are the same. The test of each
+    /// contrast by itself is made on A H A' and A E A'.
+    Matrix as_entered;
+
     /// The regression within the error; empty when no covariate adjusted this test.
     std::optional<CovariateFit> regression;
 
     ErrorTerm error_term;
+
+    /// The hypothesis compares levels by their means over the filled cells, having no contrast that
+    /// leaves the empty cells out.
+    bool filled_cell_averages = false;
 
     /// How many things the error varies over: the cases, or the level combinations of `error_term`.
     std::int64_t sampling_units = 0;
@@ -36,12 +45,15 @@ struct TestMatrices {
 Outcome<TestMatrices> mnv_adjust_for_covariates(const Variation& hypothesis, const Variation& error,
                                                 const Transformation& transformation);
 
-/// Tests the between contrasts on the transformed variables against the given error term.
+/// Tests the between contrasts on the transformed variables against the given error term; the rule
+/// says what the empty cells leave of the contrasts.
 Outcome<TestMatrices> test_contrasts(const CellTable& table, const Matrix& between,
                                      const Transformation& transformation,
-                                     const ErrorTerm& error_term = {});
+                                     const ErrorTerm& error_term = {},
+                                     EmptyCellRule rule = EmptyCellRule::estimable_part);
 
-/// Tests an effect against the error term that `mnv_find_error_term` gives it.
+/// Tests an effect against the error term that `mnv_find_error_term` gives it, by the empty-cell
+/// rule that `empty_cell_rule` gives each.
 Outcome<TestMatrices> mnv_test_effect(const CellTable& table, const Effect& effect);
 
 }  // namespace zem::anova

@@ -61,6 +61,7 @@ SymmetricMatrix transformed(const SymmetricMatrix& sscp, const Matrix& t) {
 Variation& Variation::operator+=(const Variation& other) {
     sscp += other.sscp;
     df += other.df;
+    filled_cell_averages = filled_cell_averages || other.filled_cell_averages;
     return *this;
 }
 
@@ -76,9 +77,9 @@ Variation& Variation::operator-=(const Variation& other) {
 }
 
 Outcome<Variation> contrast_variation(const CellTable& table, const Matrix& between,
-                                      const Transformation& transformation) {
+                                      const Transformation& transformation, EmptyCellRule rule) {
     if (between.rows() == 0) return Refusal::invalid_effect;
-    const Matrix contrasts = without_empty_cells(between, table);
+    const auto [contrasts, averaged] = without_empty_cells(between, table, rule);
     if (contrasts.rows() == 0) return Refusal::too_many_empty_cells;
     const auto factor =
         Cholesky::of_full_rank(contrast_covariance(contrasts, table), PIVOT_TOLERANCE);
@@ -86,7 +87,7 @@ Outcome<Variation> contrast_variation(const CellTable& table, const Matrix& betw
 
     const Matrix independent = factor->inverse_lower() *
                                contrast_estimates(contrasts, table.means(), transformation.matrix);
-    Variation variation{SymmetricMatrix(independent.columns()), contrasts.rows()};
+    Variation variation{SymmetricMatrix(independent.columns()), contrasts.rows(), averaged};
     for (int r = 0; r < independent.rows(); ++r) {
         variation.sscp.add_outer_product(independent.row(r));
     }

@@ -37,7 +37,12 @@ FTest f_test(SumOfSquares effect, SumOfSquares error) {
 }
 
 std::vector<FTest> univariate_tests(const TestMatrices& test) {
-    return grouped_tests(test, test.variables());
+    if (test.as_entered.rows() == 0) return grouped_tests(test, test.variables());
+    TestMatrices entered = test;
+    entered.hypothesis.sscp = congruence(test.as_entered, test.hypothesis.sscp);
+    entered.error.sscp = congruence(test.as_entered, test.error.sscp);
+    entered.as_entered = Matrix();
+    return grouped_tests(entered, test.variables());
 }
 
 std::vector<FTest> averaged_tests(const TestMatrices& test) {

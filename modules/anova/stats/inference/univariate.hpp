@@ -26,7 +26,7 @@ struct FTest {
 
 FTest f_test(SumOfSquares effect, SumOfSquares error);
 
-/// One test for each transformed variable.
+/// One test for each transformed variable, as it was entered.
 std::vector<FTest> univariate_tests(const TestMatrices& test);
 
 /// One test for each measure, with sums of squares and df added up over its within contrasts. With

@@ -110,9 +110,10 @@ TEST_F(ResultsMenu, EmptyCellsAreNotedAndTheControlGroupHasItsOwnMeans) {
     EXPECT_THAT(tables_of("12", 3),
                 ElementsAre(ContainsRegex("Error[^\n]* 4 │"), ContainsRegex("G_2:2 G_2:2 │ +-- "),
                             ContainsRegex("Isolated control group │ 42.0")));
-    analyse("a <esc><esc>");
+    analyse("a  <esc><esc>");
     EXPECT_TRUE(was_shown("SOME CELLS ARE EMPTY"));
     EXPECT_TRUE(was_shown("NOTE: Some effects may not be estimated correctly"));
+    EXPECT_TRUE(was_shown("NOTE: Effects marked # compare their levels' means over the filled"));
 }
 
 TEST_F(ResultsMenu, RefusesWithItsMessages) {

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "modules/anova/stats/analyses/planned_comparison.hpp"
 #include "modules/anova/stats/analyses/pooled_terms.hpp"
+#include "modules/anova/stats/inference/multivariate.hpp"
 #include "sample_tables.hpp"
 
 namespace zem::anova {
@@ -50,6 +53,29 @@ TEST(PlannedComparison, OfOccasionsOrOfDependentVariables) {
                 4.899194, 5.076602, 0.03147023);
     expect_test(planned(weight_loss({}).table(), {.between = {groups}, .measures = first_and_last}),
                 2 * 4.899194, 5.076602, 0.03147023);
+}
+
+// O'Brien and Kaiser, the first hour of each phase. R: for each contrast k, the intercept of
+// lm(Y %*% k ~ treat) with sum contrasts, F(1, 13); for both, car::linearHypothesis of the
+// intercept on lm(Y %*% cbind(k1, k2) ~ treat): Wilks' lambda .189064, F(2, 12) = 25.73525.
+TEST(PlannedComparison, EachOccasionContrastIsTestedAsEntered) {
+    const Study study{"effects_obrien",
+                      {.between = {between("TREAT", 3)}, .within = {within(3)}},
+                      {"PRE1", "POST1", "FUP1"}};
+    const auto test = test_planned_comparison(
+        study.table(), {.between = {{{1, 1, 1}}}, .within = {{{1, -1, 0}, {1, 0, -1}}}});
+    ASSERT_TRUE(test);
+    const std::vector<FTest> each = univariate_tests(*test);
+    ASSERT_EQ(each.size(), 2U);
+    for (const auto& [row, f, p] :
+         {std::tuple{0, 5.42457, 0.03662614}, {1, 55.00107, 5.074019e-06}}) {
+        EXPECT_NEAR(each[row].f.value(), f, 1e-5) << row;
+        EXPECT_NEAR(each[row].p.value(), p, 1e-8 + 1e-6 * p) << row;
+        EXPECT_EQ(each[row].error.df, 13);
+    }
+    const MultivariateTests set = *multivariate_tests(*test);
+    EXPECT_NEAR(set.wilks_lambda, 0.189064, 1e-6);
+    EXPECT_NEAR(set.rao.value().f, 25.73525, 1e-5);
 }
 
 TEST(PlannedComparison, RefusesNullAndRedundantContrasts) {
@@ -112,6 +138,20 @@ TEST(PooledTerms, AgainstEachKindOfError) {
                  table, {{factors("2")}, PooledError::customized, {factors("1"), factors("12")}}))
             .error,
         450.667 + 1002.778, 3);
+}
+
+// R: anova(lm(Y ~ R + C + T)) has 1.5525, 5.9725 and 119.2325, and 3.82 on 6 df for the rest;
+// anova(lm(Y ~ T)) has F(3, 12) = 42.03878.
+TEST(PooledTerms, TheRestOfALatinSquare) {
+    const CellTable square = latin_square().table();
+    const FTest all = f_of(*test_pooled_terms(
+        square, {{factors("1"), factors("2"), factors("3")}, PooledError::total_minus_effect}));
+    expect_line(all.effect, 1.5525 + 5.9725 + 119.2325, 9);
+    expect_line(all.error, 3.82, 6);
+    const FTest treatments =
+        f_of(*test_pooled_terms(square, {{factors("3")}, PooledError::total_minus_effect}));
+    EXPECT_NEAR(treatments.f.value(), 42.03878, 1e-5);
+    EXPECT_EQ(treatments.error.df, 12);
 }
 
 TEST(PooledTerms, OneMemberIsTheAdjustedEffect) {

@@ -171,23 +171,82 @@ Study warpbreaks(std::vector<std::vector<double>> left_out, bool nested_tension 
 // no other effect reaches it through them. With wool 1 at tension 1 left out, R has
 // anova(lm(breaks ~ wool + tension), lm(breaks ~ wool * tension)): F(1, 40) = 3.209; and from
 // lm(breaks ~ 0 + cell), the contrast of tensions 2 and 3 in unweighted means: F(1, 40) = 2.56898.
+// Wool has no such combination; the same contrast of its means over the filled cells,
+// (1/2, 1/2 | -1/3, -1/3, -1/3), has F(1, 40) = .1331721, p = .7170879.
 // With the last tension of wool 1 left out, anova(lm(breaks ~ wool), lm(breaks ~ wool / tension))
-// has F(3, 40) = 6.7196.
+// has F(3, 40) = 6.7196. With it left out of wool 2, anova(lm(breaks ~ wool / tension)) has wool
+// F(1, 40) = .50069, p = .4833011 and tension within wool F(3, 40) = 5.92991.
 TEST(Effects, EmptyCellsLeaveTheEstimablePartOfAnEffect) {
     const CellTable table = warpbreaks({{1, 1}}).table();
-    const FTest interaction = f_of(table, "12");
-    EXPECT_NEAR(interaction.f.value(), 3.209, 5e-4);
-    EXPECT_EQ(interaction.effect.df, 1);
-    EXPECT_EQ(interaction.error.df, 40);
-    const FTest tension = f_of(table, "2");
-    EXPECT_NEAR(tension.f.value(), 2.56898, 1e-5);
-    EXPECT_EQ(tension.effect.df, 1);
-    // Every contrast of a two-level factor meets the empty cell.
-    EXPECT_EQ(mnv_test_effect(table, effect(table, "1")).refusal(), Refusal::too_many_empty_cells);
+    const TestMatrices interaction = tested(table, "12");
+    EXPECT_NEAR(f_of(interaction).f.value(), 3.209, 5e-4);
+    EXPECT_EQ(f_of(interaction).effect.df, 1);
+    EXPECT_EQ(f_of(interaction).error.df, 40);
+    EXPECT_FALSE(interaction.filled_cell_averages);
+    const TestMatrices tension = tested(table, "2");
+    EXPECT_NEAR(f_of(tension).f.value(), 2.56898, 1e-5);
+    EXPECT_EQ(f_of(tension).effect.df, 1);
+    EXPECT_FALSE(tension.filled_cell_averages);
+    const TestMatrices wool = tested(table, "1");
+    EXPECT_TRUE(wool.filled_cell_averages);
+    EXPECT_NEAR(f_of(wool).f.value(), 0.1331721, 1e-7);
+    EXPECT_NEAR(f_of(wool).p.value(), 0.7170879, 1e-7);
+    EXPECT_EQ(f_of(wool).effect.df, 1);
 
     const FTest nested_tension = f_of(warpbreaks({{1, 3}}, true).table(), "2");
     EXPECT_NEAR(nested_tension.f.value(), 6.7196, 5e-5);
     EXPECT_EQ(nested_tension.effect.df, 3);
+
+    const CellTable unbalanced = warpbreaks({{2, 3}}, true).table();
+    const TestMatrices outer = tested(unbalanced, "1");
+    EXPECT_TRUE(outer.filled_cell_averages);
+    EXPECT_NEAR(f_of(outer).f.value(), 0.50069, 5e-6);
+    EXPECT_NEAR(f_of(outer).p.value(), 0.4833011, 1e-7);
+    EXPECT_EQ(f_of(outer).error.df, 40);
+    const TestMatrices inner = tested(unbalanced, "2");
+    EXPECT_FALSE(inner.filled_cell_averages);
+    EXPECT_NEAR(f_of(inner).f.value(), 5.92991, 5e-6);
+    EXPECT_EQ(f_of(inner).effect.df, 3);
+}
+
+// A cyclic 4 x 4 Latin square in its 64 cells, and 4 blocks of 3 of 4 treatments, one case a cell.
+// A main effect meets an empty cell with every contrast, and so compares the means of its levels
+// over the filled cells. R, anova(lm(Y ~ R + C + T)) for the square; for the blocks,
+// anova(lm(Y ~ T + B)) and anova(lm(Y ~ B + T)), each main effect where it comes first. The
+// interaction of blocks and treatments is then the residual of the additive model.
+TEST(Effects, MainEffectsOfIncompleteDesignsCompareTheirLevelsOverTheFilledCells) {
+    const struct {
+        Study study;
+        const char* label;
+        double ss;
+        std::int64_t df;
+        bool averaged;
+    } rows[] = {
+        {latin_square(), "1", 1.5525, 3, true},
+        {latin_square(), "2", 5.9725, 3, true},
+        {latin_square(), "3", 119.2325, 3, true},
+        {incomplete_blocks(), "1", 17.1025, 3, true},
+        {incomplete_blocks(), "2", 29.65583, 3, true},
+        {incomplete_blocks(), "12", 20.93667, 5, false},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.study.data + ' ' + row.label);
+        const TestMatrices test = tested(row.study.table(), row.label);
+        EXPECT_EQ(test.filled_cell_averages, row.averaged);
+        EXPECT_NEAR(f_of(test).effect.ss, row.ss, 5e-6);
+        EXPECT_EQ(f_of(test).effect.df, row.df);
+        EXPECT_EQ(f_of(test).error.df, 0);
+        EXPECT_FALSE(f_of(test).f);
+    }
+    // An interaction has no estimable part in the square, and no figures.
+    const CellTable square = latin_square().table();
+    const auto summary = *mnv_summarize_all_effects(square);
+    ASSERT_EQ(summary.size(), 7U);
+    for (std::size_t r = 0; r < summary.size(); ++r) {
+        EXPECT_EQ(summary[r].filled_cell_averages, r < 3) << r;
+        EXPECT_EQ(summary[r].refusal.has_value(), r >= 3) << r;
+    }
+    EXPECT_EQ(summary[6].refusal, Refusal::too_many_empty_cells);
 }
 
 // O'Brien and Kaiser without treatment 3 of gender 2. R, on the mean of the 15 occasions:
@@ -226,12 +285,22 @@ TEST(Effects, EmptyCellLetsNoMainEffectIntoAnInteraction) {
     EXPECT_EQ(f_of(table, "2").effect.df, 2);
     EXPECT_EQ(effect_means(table, effect(table, "12")).groups.rows[11].means.value()[0], 37);
 
-    const CellTable half = pairs_around({.between = {between("A", 2), between("B", 2)}}, {10, 12});
-    EXPECT_EQ(mnv_summarize_all_effects(half).refusal(), Refusal::too_many_empty_cells);
+    // With one cell no level has a filled cell to be compared with.
+    const CellTable one = pairs_around({.between = {between("A", 2), between("B", 2)}}, {10});
+    EXPECT_EQ(mnv_summarize_all_effects(one).refusal(), Refusal::too_many_empty_cells);
+    // Half the cells: the filled level of A compares the levels of B, and A has no comparison.
+    const auto half = mnv_summarize_all_effects(
+        pairs_around({.between = {between("A", 2), between("B", 2)}}, {10, 13}));
+    ASSERT_TRUE(half);
+    EXPECT_EQ(half->at(0).refusal, Refusal::too_many_empty_cells);
+    EXPECT_NEAR(half->at(1).univariate.value().effect.ss, 9, 1e-12);
+    EXPECT_EQ(half->at(2).refusal, Refusal::too_many_empty_cells);
     const auto summary = mnv_summarize_all_effects(
         pairs_around({.between = {between("A", 2), between("B", 3)}}, {10, 12, 14, 20, 22}));
     ASSERT_TRUE(summary);
-    EXPECT_EQ(summary->at(0).refusal, Refusal::too_many_empty_cells);
+    // (10 + 12 + 14) / 3 - (20 + 22) / 2, with two cases behind each cell mean.
+    EXPECT_TRUE(summary->at(0).filled_cell_averages);
+    EXPECT_NEAR(summary->at(0).univariate.value().effect.ss, 81 / (1.0 / 6 + 1.0 / 4), 1e-9);
     EXPECT_EQ(summary->at(1).univariate.value().effect.df, 1);
 }
 

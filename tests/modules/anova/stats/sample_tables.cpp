@@ -98,6 +98,15 @@ Study pottery() {
         "effects_pottery", {.between = {between("SITE", 4)}}, {"AL", "FE", "MG", "CA", "SODIUM"}};
 }
 
+Study latin_square() {
+    return {
+        "effects_latin", {.between = {between("R", 4), between("C", 4), between("T", 4)}}, {"Y"}};
+}
+
+Study incomplete_blocks() {
+    return {"effects_blocks", {.between = {between("B", 4), between("T", 4)}}, {"Y"}};
+}
+
 Study obrien_post(std::vector<std::string> covariates, CovariateKind kind) {
     return {"effects_obrien",
             {.between = {between("TREAT", 3)}, .within = {within(3)}, .covariate_kind = kind},

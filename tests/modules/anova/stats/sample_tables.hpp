@@ -39,6 +39,11 @@ Study moore();
 Study obrien();
 Study pottery();
 
+/// A cyclic 4 x 4 Latin square of rows, columns and treatments, one case in each of its cells.
+Study latin_square();
+/// Four blocks of three of four treatments, one case in each cell.
+Study incomplete_blocks();
+
 /// Three hours after treatment, by treatment.
 Study obrien_post(std::vector<std::string> covariates, anova::CovariateKind kind);
 
