@@ -46,8 +46,11 @@ private:
     SymmetricMatrix sscp_;
 };
 
-std::vector<Observation> latest_first(Observations cases) {
-    std::vector<Observation> sorted(cases.begin(), cases.end());
+/// The cases latest first, each predictor taken about its mean. A constant added to every x'b
+/// leaves the partial likelihood, its score and its information as they are, and about the means
+/// x'b stays within range for a predictor far from 0, such as a calendar year.
+std::vector<Observation> centred_latest_first(Observations cases) {
+    std::vector<Observation> sorted = taken_about(cases, predictor_means(cases));
     std::ranges::stable_sort(sorted, std::greater{}, &Observation::time);
     return sorted;
 }
@@ -155,7 +158,7 @@ Outcome<Fit> iterate(Observations sorted, std::span<const double> start,
 Outcome<Fit> srg_fit_cox(Observations cases, std::span<const double> start,
                          const RegressionOptions& options, const IterationCallback& on_iteration) {
     assert(std::ssize(start) == count_predictors(cases));
-    const std::vector<Observation> sorted = latest_first(cases);
+    const std::vector<Observation> sorted = centred_latest_first(cases);
     Outcome<Fit> outcome = iterate(sorted, start, options, on_iteration);
 
     // A coefficient that grows by the same step for ever meets a loose relative criterion, so such
@@ -170,7 +173,7 @@ Outcome<Fit> srg_fit_cox(Observations cases, std::span<const double> start,
 }
 
 double cox_null_log_likelihood(Observations cases) {
-    return null_likelihood(latest_first(cases)).value;
+    return null_likelihood(centred_latest_first(cases)).value;
 }
 
 }  // namespace zem::regression

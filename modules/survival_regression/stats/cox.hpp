@@ -13,6 +13,9 @@ namespace zem::regression {
 /// more than the maximum. It has converged when the relative changes of the log partial likelihood
 /// and of every coefficient are below the criterion; the solution is then reported as one more row.
 ///
+/// The predictors are taken about their means inside, which changes no estimate, standard error or
+/// log-likelihood; `likelihood_not_computable` thus means an x'b beyond range about the means.
+///
 /// Fails with `user_break`, `singular`, `likelihood_not_computable` or `iteration_limit`.
 Outcome<Fit> srg_fit_cox(Observations cases, std::span<const double> start,
                          const RegressionOptions& options,

@@ -9,11 +9,11 @@
 namespace zem::regression {
 
 /// The survival curve of a Cox fit for the predictor values z; all 0 gives the baseline curve.
-/// At each time with d deaths S is multiplied by 1 - d / R, but by no less than 0, where R is the
-/// sum of exp((x - z)'b) over the cases at risk.
+/// S(t | z) = exp(-H(t | z)) with Breslow's cumulative hazard: the sum over the death times up to t
+/// of d / R, with d deaths and R the sum of exp((x - z)'b) over the cases at risk.
 ///
 /// One point (time, S) per case in time order, deaths before the cases censored with them; S falls
-/// at the last of tied deaths. Empty when exp(z'b) overflows.
+/// at the last of tied deaths. Empty when (z - mean x)'b is beyond range.
 std::optional<GraphPoints> srg_cox_survival_curve(Observations cases, std::span<const double> beta,
                                                   std::span<const double> z);
 

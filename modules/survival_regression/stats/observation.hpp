@@ -20,6 +20,12 @@ int count_complete(Observations cases);
 /// 0 when there are no cases.
 int count_predictors(Observations cases);
 
+/// The mean of each predictor; empty when there are no cases.
+std::vector<double> predictor_means(Observations cases);
+
+/// Copies of the cases with each predictor taken about its value in `origin`.
+std::vector<Observation> taken_about(Observations cases, std::span<const double> origin);
+
 /// x'b over the predictors of the case; further parameters are ignored.
 double slope_term(const Observation& observation, std::span<const double> parameters);
 

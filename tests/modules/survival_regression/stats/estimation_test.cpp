@@ -162,10 +162,12 @@ TEST(Estimation, StrataComeBeforeThePooledPassAndAFailingOneEndsIt) {
     EXPECT_THAT(passes, ElementsAre(9));
 }
 
+// x'b is taken about the mean of the second predictor, 4 2/3, which lies 4 1/3 below its largest.
 TEST(Cox, StartValuesOutOfRangeAreRefusedBeforeTheFirstIteration) {
     const auto never = [](const Iteration&) { return false; };
-    EXPECT_EQ(status_of(srg_fit_cox(TRIAL, std::vector{0.0, 8.4}, {}, never)),
+    EXPECT_EQ(status_of(srg_fit_cox(TRIAL, std::vector{0.0, 17.4}, {}, never)),
               likelihood_not_computable);
+    EXPECT_EQ(status_of(srg_fit_cox(TRIAL, std::vector{0.0, 17.2}, {}, never)), user_break);
 }
 
 TEST(Cox, CasesCensoredAtADeathAreAtRiskWhateverTheirOrder) {

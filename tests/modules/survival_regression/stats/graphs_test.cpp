@@ -1,4 +1,4 @@
-// Expected points are worked out by hand.
+// Expected points are worked out by hand, or are R's where a test says so.
 
 #include <gtest/gtest.h>
 
@@ -31,13 +31,26 @@ std::optional<GraphPoints> curve_at(double origin, double z) {
     return srg_cox_survival_curve(cases, std::vector{LN2}, std::vector{z});
 }
 
+// R: survfit(coxph(Surv(time, status) ~ x, ties = "breslow", init = log(2),
+// control = coxph.control(iter.max = 0)), newdata = data.frame(x = z)) for each origin.
 TEST(CoxCurve, DependsOnlyOnTheDistanceOfTheCasesFromZ) {
+    struct Expected {
+        double z;
+        double at_1, at_2, at_3;
+    };
+    const Expected table[] = {{0.4, 0.828199567481, 0.533478184496, 0.275796761539},
+                              {5, 1.03431731966e-02, 2.41090070179e-07, 2.71311131707e-14}};
     for (const double origin : {0, -60, 60}) {
-        SCOPED_TRACE(origin);
-        expect_points(curve_at(origin, origin).value(),
-                      {{1, 6. / 7}, {2, 6. / 7}, {2, 4. / 7}, {2, 4. / 7}, {3, 2. / 7}});
-        expect_points(curve_at(origin, origin + 1).value(),
-                      {{1, 5. / 7}, {2, 5. / 7}, {2, 5. / 21}, {2, 5. / 21}, {3, 0}});
+        for (const auto& [z, at_1, at_2, at_3] : table) {
+            SCOPED_TRACE(testing::Message() << origin << " " << z);
+            const GraphPoints curve = curve_at(origin, origin + z).value();
+            const GraphPoints expected{{1, at_1}, {2, at_1}, {2, at_2}, {2, at_2}, {3, at_3}};
+            ASSERT_EQ(curve.size(), expected.size());
+            for (std::size_t i = 0; i < curve.size(); ++i) {
+                EXPECT_EQ(curve[i].x, expected[i].x) << i;
+                EXPECT_NEAR(curve[i].y, expected[i].y, 1e-10 * expected[i].y) << i;
+            }
+        }
     }
 }
 

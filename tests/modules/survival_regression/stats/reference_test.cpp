@@ -1,4 +1,5 @@
-// Expected figures are those of R 4.2.2: survival::coxph with Breslow ties, and survival::survreg.
+// Expected figures are those of R 4.2.2: survival::coxph with Breslow ties, survival::survfit of
+// such a fit, and survival::survreg.
 // The normal log-likelihoods leave out the 2 pi and Jacobian terms, and
 // SE(sigma) = sigma * SE(log sigma).
 
@@ -8,6 +9,7 @@
 
 #include "fixtures.hpp"
 #include "framework/data/math/calendar.hpp"
+#include "modules/survival_regression/stats/cox_curve.hpp"
 #include "modules/survival_regression/stats/inference.hpp"
 #include "tests/support/csv_table.hpp"
 
@@ -69,6 +71,49 @@ RegressionResult fit_lung(const EstimationPlan& plan, const Names& predictors,
         return sample_of(plan.model, cases, missing_data);
     };
     return std::get<RegressionResult>(srg_estimate(plan, {.read_sample = read}));
+}
+
+/// A Cox fit to the cases of a file whose STATUS, or other such variable, holds one of the codes.
+RegressionResult fit_cox(const std::string& file, const std::string& status, double complete,
+                         double censored, const Names& predictors) {
+    const CsvTable table("survival_regression/" + file);
+    const auto read = [&](std::optional<int>) {
+        std::vector<RawCase> cases;
+        for (std::size_t i = 0; i < table.rows(); ++i) {
+            const double code = table.at(i, status).value();
+            if (code != complete && code != censored) continue;
+            cases.push_back(case_at(table, i, table.at(i, "TIME"), code == complete, predictors));
+        }
+        return sample_of(RegressionModel::cox, cases);
+    };
+    return std::get<RegressionResult>(srg_estimate({}, {.read_sample = read}));
+}
+
+std::vector<double> means_of(const RegressionResult& result) {
+    std::vector<double> means;
+    for (const auto& predictor : result.sample.predictors) {
+        means.push_back(predictor.mean);
+    }
+    return means;
+}
+
+struct CurvePoint {
+    double time;
+    double survival;
+};
+
+/// At each time the curve as it stands after the last case of that time or before.
+void expect_curve(const RegressionResult& result, std::span<const double> z,
+                  const std::vector<CurvePoint>& expected, double relative_tolerance) {
+    const GraphPoints curve =
+        srg_cox_survival_curve(result.sample.cases, result.fit.parameters, z).value();
+    for (const auto& [time, survival] : expected) {
+        SCOPED_TRACE(time);
+        const auto after =
+            std::ranges::find_if(curve, [&](const GraphPoint& point) { return point.x > time; });
+        ASSERT_NE(after, curve.begin());
+        EXPECT_NEAR(std::prev(after)->y, survival, relative_tolerance * survival);
+    }
 }
 
 Outcome<Sample> read_cgd(std::optional<int>) {
@@ -181,6 +226,47 @@ TEST(Reference, CoxHalvesItsWayBackFromPoorStartValues) {
     const auto result = fit_lung({.start_values = {0, 2, -1.5, 0}},
                                  {"AGE", "SEX", "ECOG", "WTLOSS"}, MissingData::mean_substitution);
     expect_likelihoods(result, -733.9988, -750.122, 32.2465);
+}
+
+// survival::pbc without the transplanted cases (STATUS 1), the curves at the means and at AGE 50,
+// BILI 20, ALBUMIN 3, PROTIME 11, EDEMA 1; 391 cases in the fit, 4191 is the last death.
+TEST(Reference, CoxCurvesAtTheMeansAndFarFromThem) {
+    const auto result =
+        fit_cox("pbc", "STATUS", 2, 0, {"AGE", "BILI", "ALBUMIN", "PROTIME", "EDEMA"});
+    ASSERT_EQ(result.sample.valid(), 391);
+    expect_likelihoods(result, -769.9915565, -859.4325696, 178.8820263);
+    expect_parameters(result.fit, {{{0.03517766, 5e-5}, {0.008103714, 5e-6}},
+                                   {{0.11947722, 5e-5}, {0.01320483, 5e-6}},
+                                   {{-1.00579657, 0.0005}, {0.2057784, 5e-5}},
+                                   {{0.18164384, 0.0002}, {0.05773943, 5e-5}},
+                                   {{0.85628380, 0.0005}, {0.2848489, 5e-5}}});
+    expect_curve(result, means_of(result),
+                 {{400, 0.9582579331},
+                  {1000, 0.8701906405},
+                  {2000, 0.7154344448},
+                  {3000, 0.5487751518},
+                  {4191, 0.2770623668}},
+                 1e-4);
+    expect_curve(
+        result, std::vector{50.0, 20.0, 3.0, 11.0, 1.0},
+        {{41, 0.94962347485}, {597, 0.20586747329}, {1000, 0.02492074155}, {4191, 1.579694144e-15}},
+        1e-3);
+}
+
+// survival::lung, AGE, SEX and ECOG, cases with all three; 883 is the last death.
+TEST(Reference, CoxCurveToTheLastDeath) {
+    const auto result = fit_cox("lung", "STATUS", 2, 1, {"AGE", "SEX", "ECOG"});
+    expect_curve(result, means_of(result), {{883, 0.05091617819}}, 1e-4);
+}
+
+// Simulated by years.R: a calendar year near 2000 beside a dose.
+TEST(Reference, CoxWithAPredictorFarFromZero) {
+    const auto result = fit_cox("years", "DIED", 1, 0, {"YEAR", "DOSE"});
+    expect_likelihoods(result, -495.2393463, -627.8533567, 265.2280208);
+    expect_parameters(result.fit, {{{0.11139397319, 5e-6}, {0.008403356032, 5e-6}},
+                                   {{0.09018805245, 5e-5}, {0.034039209214, 5e-6}}});
+    expect_curve(result, means_of(result),
+                 {{100, 0.7348619499}, {500, 0.3038679173}, {1000, 0.0722986322}}, 1e-4);
 }
 
 }  // namespace
