@@ -10,6 +10,8 @@
 namespace zem::test {
 namespace {
 
+using testing::DoubleNear;
+using testing::ElementsAre;
 using testing::HasSubstr;
 
 constexpr std::string_view CARS = "v1<enter>2-7<enter>c4 6 8<enter><enter>";
@@ -34,6 +36,20 @@ protected:
         const std::string_view below =
             std::string_view(run.listing).substr(run.listing.find(title));
         return numbers_after(below, label).at(column);
+    }
+
+    /// The values of every case of a saved file.
+    static std::vector<std::vector<double>> saved_cases(const std::string& name) {
+        const DataFile saved = std::get<DataFile>(DataFile::open(name));
+        std::string record(saved.record_size(), '\0');
+        std::vector<std::vector<double>> cases;
+        for (std::int64_t number = 1; number <= saved.case_count(); ++number) {
+            std::vector<double> values(saved.variable_count());
+            EXPECT_EQ(saved.read_records(number, record), 1U);
+            saved.decode_values(record, values);
+            cases.push_back(std::move(values));
+        }
+        return cases;
     }
 
     WorkFolder folder;
@@ -98,6 +114,51 @@ TEST_F(DiscriminantProgram, ExtractsRootsAndSavesTheirScores) {
     saved.decode_values(record, values);
     EXPECT_EQ(values[0], 3);
     EXPECT_NEAR(values[1], listed, 1e-5);
+}
+
+// R: predict(MASS::lda(SPECIES ~ ., iris)), which leaves out cases 2, 5 and 7 for their missing
+// values; up to the sign of each root.
+TEST_F(DiscriminantProgram, ListsCanonicalScoresUnderTheNumbersOfTheirCases) {
+    ASSERT_NO_FATAL_FAILURE(
+        play("iris", "v1<enter>2-5<enter>c1 2 3<enter><enter>", "<enter>cau#<esc><esc><esc><esc>"));
+    const std::string_view listing = "Unstandardized Canonical Scores";
+    EXPECT_NEAR(std::abs(figure(listing, "       1 │", 2)), 8.151325723, 1e-5);
+    EXPECT_NEAR(std::abs(figure(listing, "       3 │", 2)), 7.577464662, 1e-5);
+    EXPECT_NEAR(std::abs(figure(listing, "       3 │", 3)), 0.2664391580, 1e-5);
+    EXPECT_NEAR(std::abs(figure(listing, "       8 │", 2)), 7.697206873, 1e-5);
+    EXPECT_NEAR(std::abs(figure(listing, "     150 │", 2)), 4.493467073, 1e-5);
+    EXPECT_THAT(run.listing, testing::Not(HasSubstr("       2 │")));
+}
+
+// R: predict(MASS::lda(type ~ ., na.omit(Pima.tr2), prior = p)): the 200 cases without a missing
+// value, 132 and 68 in the groups.
+TEST_F(DiscriminantProgram, ClassifiesAndSavesWithThePriorsChosen) {
+    ASSERT_NO_FATAL_FAILURE(play("pima", "v1<enter>2-8<enter>c1 2<enter><enter>",
+                                 "<enter>m<enter>#mp<enter>#vc1<enter>EQUAL<enter><enter>x"
+                                 "mpnn.2<enter>.8<enter><enter><enter>#vp<enter>USER<enter><enter>x"
+                                 "<esc><esc><esc>"));
+    const auto counts = [&](std::string_view priors) {
+        return std::vector{figure(priors, "│ G_1:1    │", 1), figure(priors, "│ G_1:1    │", 2),
+                           figure(priors, "│ G_2:2    │", 1), figure(priors, "│ G_2:2    │", 2)};
+    };
+    EXPECT_THAT(counts("p=.66000"), ElementsAre(115, 17, 29, 39));
+    EXPECT_THAT(counts("p=.50000"), ElementsAre(103, 29, 19, 49));
+    EXPECT_THAT(counts("p=.20000"), ElementsAre(63, 69, 3, 65));
+
+    const std::vector<std::vector<double>> equal = saved_cases("EQUAL.ZEM");
+    ASSERT_EQ(equal.size(), 200U);
+    std::vector<double> observed_by_first_class(4);
+    for (const std::vector<double>& each : equal) {
+        observed_by_first_class.at(static_cast<std::size_t>(2 * (each[0] - 1) + each[1] - 1)) += 1;
+    }
+    EXPECT_THAT(observed_by_first_class, ElementsAre(103, 29, 19, 49));
+
+    const std::vector<std::vector<double>> user = saved_cases("USER.ZEM");
+    ASSERT_EQ(user.size(), 200U);
+    EXPECT_THAT(user[0],
+                ElementsAre(DoubleNear(0.71425547882, 1e-6), DoubleNear(0.2857445212, 1e-6)));
+    EXPECT_NEAR(user[1][0], 0.01785475961, 1e-6);
+    EXPECT_NEAR(user[2][1], 0.3209797476, 1e-6);
 }
 
 // R: solve(S, means), MASS::lda, cov, sd, and pf or pchisq of each statistic.

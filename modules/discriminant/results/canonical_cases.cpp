@@ -1,6 +1,5 @@
 #include "modules/discriminant/results/canonical_cases.hpp"
 
-#include <cstdint>
 #include <vector>
 
 #include "framework/console/keys/hot_keys.hpp"
@@ -40,10 +39,9 @@ ResultsSheetCall scores_sheet(const ScoreRequest& request) {
 
 void list_scores(const ScoreRequest& request) {
     const std::vector<std::string>& groups = request.context.labels.groups;
-    std::int64_t cases_scored = 0;
     const auto row_of = [&](const Observation& seen) {
         const std::vector<double> scores = dsc_compute_canonical_scores(request.scorer, seen);
-        SheetRow row{.label = case_label(*seen.source, ++cases_scored),
+        SheetRow row{.label = case_label(*seen.source),
                      .cells = {seen.group ? groups[*seen.group] : std::string("  ----  ")}};
         row.cells.insert(row.cells.end(), scores.begin(), scores.end());
         return row;

@@ -1,5 +1,6 @@
 #include "modules/discriminant/results/case_listing.hpp"
 
+#include <cstdint>
 #include <optional>
 #include <utility>
 
@@ -45,9 +46,9 @@ void dsc_list_case_results(ObservationReader reader, const CaseListing& listing)
     show_table(std::move(chunk));
 }
 
-std::string case_label(const Case& source, std::int64_t number) {
+std::string case_label(const Case& source) {
     if (has_case_names()) return std::string(trim_end(source.name));
-    return count_text(number, SHORT_NAME_LENGTH);
+    return count_text(source.number, SHORT_NAME_LENGTH);
 }
 
 int case_label_length() {

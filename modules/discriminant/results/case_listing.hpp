@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -22,8 +21,9 @@ struct CaseListing {
 
 void dsc_list_case_results(ObservationReader reader, const CaseListing& listing);
 
-/// The case's name or, in a file without names, the number.
-std::string case_label(const Case& source, std::int64_t number);
+/// The case's name or, in a file without names, its number in the file; copies of a weighted case
+/// share it.
+std::string case_label(const Case& source);
 
 /// The width of those labels in the current file.
 int case_label_length();

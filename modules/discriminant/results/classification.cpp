@@ -98,7 +98,7 @@ void list_case_statistic(const StepContext& context, CaseStatistic statistic) {
     const auto row_of = [&](const Observation& seen) {
         SheetRow row = case_results_row(statistic, classifier.classify(seen.values), seen.group,
                                         context.labels);
-        row.label = case_label(*seen.source, seen.source->number);
+        row.label = case_label(*seen.source);
         return row;
     };
     const int marked_label_length = case_label_length() + 1;

@@ -83,7 +83,7 @@ TEST_F(CaseListings, ShowEveryCopyAndTheCasesOfNoGroup) {
     EXPECT_THAT(screen_with("Classification of Cases"),
                 ContainsRegex(" 3 [^\n]*\n│ +5 .*│ +8 │ +--- +│ +G_2:7 │ +G_1:1 "));
     EXPECT_THAT(screen_with("Unstandardized Canonical Scores"),
-                ContainsRegex("│ +1 [^\n]*\n(│ +2 [^\n]*\n){3}│ +3 "));
+                ContainsRegex("│ +1 [^\n]*\n(│ +2 [^\n]*\n){3}│ +3 [^\n]*\n│ +5 "));
 }
 
 TEST_F(CaseListings, AskForMoreBetweenChunksOnly) {
