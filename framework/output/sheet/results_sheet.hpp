@@ -41,7 +41,8 @@ struct SheetColumn {
     std::string lower_title;
     bool whole_numbers = false;
     std::optional<int>
-        decimals;  ///< at most; otherwise as many as the largest cell leaves room for
+        decimals;          ///< at most; otherwise as many as the largest cell leaves room for
+    int least_digits = 0;  ///< significant digits that each figure shows where the width has room
 };
 
 struct SheetRow {

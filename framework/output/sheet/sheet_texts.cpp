@@ -68,6 +68,14 @@ bool reads_as(std::string_view text, double value) {
     return std::abs(shown.value - value) <= unit / 2 * TIE_SLACK;
 }
 
+/// From the first digit other than zero to the last before an exponent: 3 in ".0234".
+int shown_digits(std::string_view text) {
+    const std::string_view mantissa = text.substr(0, text.find('E'));
+    const std::size_t first = mantissa.find_first_of("123456789");
+    if (first == std::string_view::npos) return 0;
+    return static_cast<int>(std::ranges::count_if(mantissa.substr(first), is_digit));
+}
+
 int column_decimals(const ResultsSheetCall& sheet, int column) {
     const int room = std::max(0, sheet.cell_width - 2);
     int decimals = std::clamp(sheet.columns[column].decimals.value_or(room), 0, room);
@@ -95,8 +103,8 @@ std::string figure_text(const ResultsSheetCall& sheet, const SheetColumn& column
         if (value == 0 || !reads_as_zero) return text;
         return fullest_text(value, sheet.cell_width, significant_digits(sheet));
     }
-    if (reads_as(text, value)) return text;
-    return fullest_text(value, sheet.cell_width, FAITHFUL_DIGITS);
+    if (reads_as(text, value) && shown_digits(text) >= column.least_digits) return text;
+    return fullest_text(value, sheet.cell_width, std::max(FAITHFUL_DIGITS, column.least_digits));
 }
 
 int longest(std::span<const std::string> texts) {

@@ -30,7 +30,8 @@ struct SheetTexts {
 
 /// The numbers of a column share the decimals that its largest leaves room for, as long as a text
 /// stays within half a unit of its value's fourth significant digit; a number that the shared
-/// decimals would misstate gets its own, to four significant digits. A column whose decimals are
+/// decimals would misstate, or that would show fewer significant digits than its column asks, gets
+/// its own, to four significant digits or as many as the column asks. A column whose decimals are
 /// fixed keeps them, and a whole number keeps all of its digits; there only a number that would
 /// read as zero shows its own digits.
 SheetTexts out_sheet_texts(const ResultsSheetCall& sheet);

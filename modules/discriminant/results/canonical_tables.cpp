@@ -5,6 +5,7 @@
 
 #include "framework/console/text/number_format.hpp"
 #include "modules/common/results/matrix_sheet.hpp"
+#include "modules/common/results/p_level_column.hpp"
 #include "modules/discriminant/results/labels.hpp"
 #include "modules/discriminant/results/sheets.hpp"
 #include "modules/discriminant/stats/work_space.hpp"
@@ -52,7 +53,7 @@ ResultsSheetCall root_tests_table(Roots roots) {
                                        {"Wilks'", "Lambda"},
                                        {"", "Chi-Sqr."},
                                        {.lower_title = " df", .whole_numbers = true},
-                                       {"", "p-level"}}};
+                                       p_level_column("", "p-level")}};
     for (const CanonicalRoot& root : roots) {
         const RootTest& test = root.test;
         std::optional<double> df;

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "modules/common/results/matrix_sheet.hpp"
+#include "modules/common/results/p_level_column.hpp"
 #include "modules/discriminant/stats/variable_tables.hpp"
 
 namespace zem::discriminant {
@@ -20,8 +21,9 @@ ResultsSheetCall variable_table(const VariableTable& variables, const Labels& la
     ResultsSheetCall table = dsc_empty_sheet(
         {.titles = {std::move(title), "Df for all F-tests: " + df_text(variables.df)},
          .label_heading = "Variable"});
-    table.columns = {{"Wilks'", "Lambda"}, {"Partial", "Lambda"}, {"F to", std::move(action)},
-                     {"", "p-level"},      {"", "Toler."},        {"1-Toler.", "(R-Sqr.)"}};
+    table.columns = {
+        {"Wilks'", "Lambda"},          {"Partial", "Lambda"}, {"F to", std::move(action)},
+        p_level_column("", "p-level"), {"", "Toler."},        {"1-Toler.", "(R-Sqr.)"}};
     for (const VariableRow& row : variables.rows) {
         table.rows.push_back({.label = labels.variables[row.variable],
                               .cells = {row.wilks_lambda, row.partial_lambda, row.f, row.p,
@@ -41,6 +43,13 @@ ResultsSheetCall pair_table(std::string title, const GroupDistances& distances,
         for (const GroupDistance& pair : distances.pairs[group]) {
             table.rows[group].cells.push_back(figure(pair));
         }
+    }
+    return table;
+}
+
+ResultsSheetCall p_level_table(ResultsSheetCall table) {
+    for (SheetColumn& column : table.columns) {
+        column = p_level_column(std::move(column.upper_title), std::move(column.lower_title));
     }
     return table;
 }
@@ -79,7 +88,7 @@ std::vector<ResultsSheetCall> distance_tables(const GroupDistances& distances,
         pair_table("Squared Mahalanobis Distances", distances, labels,
                    &GroupDistance::squared_distance),
         pair_table("F-values; df = " + df_text(distances.df), distances, labels, &GroupDistance::f),
-        pair_table("p-levels", distances, labels, p_level)};
+        p_level_table(pair_table("p-levels", distances, labels, p_level))};
 }
 
 ResultsSheetCall step_summary_table(std::span<const Step> steps, const Labels& labels) {
@@ -92,13 +101,13 @@ ResultsSheetCall step_summary_table(std::span<const Step> steps, const Labels& l
                                        {"F to", "entr/rem"},
                                        count("", "df 1"),
                                        count("", "df 2"),
-                                       {"", "p-level"},
+                                       p_level_column("", "p-level"),
                                        count("No. of", "vars. in"),
                                        {"", "Lambda"},
                                        {"", "F-value"},
                                        count("", "df 1"),
                                        count("", "df2"),
-                                       {"", "p-level"}}};
+                                       p_level_column("", "p-level")}};
     for (const Step& step : steps) {
         table.rows.push_back(summary_row(step, labels));
     }

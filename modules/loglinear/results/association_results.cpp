@@ -8,6 +8,7 @@
 #include "framework/console/keys/key_reader.hpp"
 #include "framework/console/text/text.hpp"
 #include "framework/data/cases/progress_bar.hpp"
+#include "modules/common/results/p_level_column.hpp"
 #include "modules/loglinear/help_pages.hpp"
 #include "modules/loglinear/setup/table_panel.hpp"
 
@@ -59,9 +60,9 @@ ResultsSheetCall k_factor_table(const AssociationTests& tests) {
                            .label_heading = {"", "", "K-Factor"},
                            .columns = {df_column(),
                                        {"Max.Lik.", "Chi-squ."},
-                                       {"Probab. ", "   p    "},
+                                       p_level_column("Probab. ", "   p    "),
                                        {"Pearson ", "Chi-squ "},
-                                       {"Probab. ", "   p    "}}};
+                                       p_level_column("Probab. ", "   p    ")}};
     for (const KFactorTest& test : tests.k_factor) {
         sheet.rows.push_back(
             test_row(std::to_string(test.order), test.likelihood_ratio, test.pearson));
@@ -74,9 +75,9 @@ ResultsSheetCall association_table(const AssociationTests& tests) {
                            .label_heading = {"", "", "Effect"},
                            .columns = {df_column(),
                                        {"Prt.Ass.", "Chi-sqr."},
-                                       {"Prt.Ass.", "   p    "},
+                                       p_level_column("Prt.Ass.", "   p    "),
                                        {"Mrg.Ass.", "Chi-sqr."},
-                                       {"Mrg.Ass.", "   p    "}}};
+                                       p_level_column("Mrg.Ass.", "   p    ")}};
     for (const EffectTest& test : tests.effects) {
         sheet.rows.push_back(test_row(effect_code(test.effect), test.partial, test.marginal));
     }

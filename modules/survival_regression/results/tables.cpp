@@ -2,6 +2,7 @@
 
 #include "framework/data/cases/current_file.hpp"
 #include "modules/common/results/matrix_sheet.hpp"
+#include "modules/common/results/p_level_column.hpp"
 
 namespace zem::regression {
 namespace {
@@ -74,7 +75,7 @@ ResultsSheetCall strata_table(const StrataComparison& comparison) {
                         {"L-Liklhd", "all grps"},
                         {"", "Chi-Sqr."},
                         {.lower_title = "df", .whole_numbers = true},
-                        {"", "p"}},
+                        p_level_column("", "p")},
             .rows = {{.cells = {comparison.by_groups, comparison.all_groups, test.chi_square,
                                 test.df, test.p}}}};
 }

@@ -6,12 +6,11 @@
 #include "framework/console/text/text.hpp"
 #include "modules/anova/results/figure_text.hpp"
 #include "modules/anova/results/names.hpp"
+#include "modules/common/results/p_level_column.hpp"
 #include "platform/code_page.hpp"
 
 namespace zem::anova {
 namespace {
-
-constexpr int P_DECIMALS = 6;
 
 std::string_view method_title(PostHocMethod method) {
     switch (method) {
@@ -67,9 +66,7 @@ ResultsSheetCall probability_table(const PostHocProblem& problem, PostHocMethod 
     }
     for (std::size_t i = 0; i < table.order.size(); ++i) {
         const int mean = table.order[i];
-        sheet.columns.push_back({.upper_title = mean_number(mean),
-                                 .lower_title = mean_text(problem.means[mean]),
-                                 .decimals = P_DECIMALS});
+        sheet.columns.push_back(p_level_column(mean_number(mean), mean_text(problem.means[mean])));
         SheetRow row{.label = padded(problem.labels[mean], static_cast<int>(label_width) + 1) +
                               mean_number(mean)};
         row.cells.assign(table.p[i].begin(), table.p[i].end());

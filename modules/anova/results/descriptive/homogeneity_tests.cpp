@@ -14,6 +14,7 @@
 #include "modules/anova/stats/homogeneity/limits.hpp"
 #include "modules/anova/stats/homogeneity/sen_puri.hpp"
 #include "modules/anova/stats/homogeneity/univariate.hpp"
+#include "modules/common/results/p_level_column.hpp"
 
 namespace zem::anova {
 namespace {
@@ -33,7 +34,7 @@ void run_univariate_tests(const Analysis& analysis, std::span<const int> variabl
                                        {"Cochran ", "   C    "},
                                        {"Bartlett", "Chi-sqr "},
                                        df_column(),
-                                       {"", "   p    "}}};
+                                       p_level_column("", "   p    ")}};
     for (const int variable : variables) {
         const VarianceHomogeneity test = univariate_homogeneity(analysis.table.cells(), variable);
         if (test.df == 0) return refuse(TOO_FEW_GROUPS);
@@ -56,7 +57,7 @@ ResultsSheetCall levene_table(const Analysis& analysis, std::span<const int> var
         .columns = {{"   MS   ", " Effect "},
                     {"   MS   ", " Error  "},
                     {"", "   F    "},
-                    {"", "p-level "}}};
+                    p_level_column("", "p-level ")}};
     for (std::size_t i = 0; i < tests.size(); ++i) {
         const LeveneResult test = tests[i].result();
         sheet.rows.push_back({variable_name(analysis, variables[i]),
@@ -97,7 +98,7 @@ ResultsSheetCall chi_square_table(const Analysis& analysis, std::string title,
         names.push_back(variable_name(analysis, variable));
     }
     return {.titles = {std::move(title), "Variables: " + joined(names, ", ")},
-            .columns = {{"", "Chi-Sqr."}, df_column(), {"", "p-level "}},
+            .columns = {{"", "Chi-Sqr."}, df_column(), p_level_column("", "p-level ")},
             .rows = {{"Result  ", {test.chi_square, test.df, test.p}}}};
 }
 

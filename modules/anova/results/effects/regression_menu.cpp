@@ -13,6 +13,7 @@
 #include "modules/anova/results/effects/test_line.hpp"
 #include "modules/anova/results/names.hpp"
 #include "modules/anova/stats/inference/regression.hpp"
+#include "modules/common/results/p_level_column.hpp"
 
 namespace zem::anova {
 namespace {
@@ -43,7 +44,7 @@ ResultsSheetCall weights_table(const Analysis& analysis, const CovariateFit& fit
                                        {"Standard", "Error   "},
                                        {"", "Beta    "},
                                        {"", "t(" + error_df + ")"},
-                                       {"", "p-level "}}};
+                                       p_level_column("", "p-level ")}};
     for (int c = 0; c < fit.covariates(); ++c) {
         const RegressionWeight& w = equation.weights[c];
         sheet.rows.push_back(

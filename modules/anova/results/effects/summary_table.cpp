@@ -15,24 +15,27 @@
 #include "modules/anova/results/names.hpp"
 #include "modules/anova/stats/analyses/summary.hpp"
 #include "modules/common/dialogs/notices.hpp"
+#include "modules/common/results/p_level_column.hpp"
 
 namespace zem::anova {
 namespace {
 
 std::vector<SheetColumn> summary_columns(const Design& design) {
     if (design.measures() > 1) {
-        return {{" Wilks' ", " Lambda "},
-                {"", "Rao's R "},
+        return {{.upper_title = " Wilks' ",
+                 .lower_title = " Lambda ",
+                 .least_digits = MULTIVARIATE_DIGITS},
+                {.lower_title = "Rao's R ", .least_digits = MULTIVARIATE_DIGITS},
                 {.lower_title = "  df 1  ", .whole_numbers = true},
                 {.lower_title = "  df 2  ", .whole_numbers = true},
-                {"", "p-level "}};
+                p_level_column("", "p-level ")};
     }
     return {{.upper_title = " df ", .lower_title = "Effect  ", .whole_numbers = true},
             {"   MS   ", "Effect  "},
             {.upper_title = " df ", .lower_title = "Error   ", .whole_numbers = true},
             {"   MS   ", "Error   "},
             {"", "   F    "},
-            {"", "p-level "}};
+            p_level_column("", "p-level ")};
 }
 
 /// As far as they could be computed; the p-level is the last of a full row.

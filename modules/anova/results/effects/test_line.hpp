@@ -7,6 +7,9 @@
 
 namespace zem::anova {
 
+/// Wilks' lambda, Pillai's trace and their F show at least so many significant digits in a table.
+inline constexpr int MULTIVARIATE_DIGITS = 4;
+
 /// A whole number of degrees of freedom; "inf" from ten million on.
 std::string df_text(double df);
 

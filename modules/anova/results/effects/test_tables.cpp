@@ -4,6 +4,7 @@
 
 #include "modules/anova/results/effects/test_line.hpp"
 #include "modules/common/results/matrix_sheet.hpp"
+#include "modules/common/results/p_level_column.hpp"
 
 namespace zem::anova {
 namespace {
@@ -73,7 +74,7 @@ ResultsSheetCall anova_table(const FTest& test, const TestHeading& heading) {
                         {.lower_title = "   df   ", .whole_numbers = true},
                         {"  Mean  ", " Square "},
                         {"", "   F    "},
-                        {"", "p-level "}},
+                        p_level_column("", "p-level ")},
             .rows = {{"Effect  ", {effect.ss, effect.df, effect.mean_square(), test.f, test.p}},
                      {"Error   ", {error.ss, error.df, error.mean_square()}}}};
 }
@@ -97,7 +98,7 @@ ResultsSheetCall univariate_tests_table(std::span<const FTest> tests,
         .columns = {{"Mean Sqr", " Effect "},
                     {"Mean Sqr", " Error  "},
                     {"F(df1,2)", df},
-                    {"", "p-level "}}};
+                    p_level_column("", "p-level ")}};
     for (std::size_t i = 0; i < tests.size(); ++i) {
         const FTest& test = tests[i];
         sheet.rows.push_back(
@@ -114,7 +115,9 @@ ResultsSheetCall multivariate_tests_table(const MultivariateTests& tests,
     if (const auto& v = tests.pillai) trace.cells = {v->f, form_text("F", v->df1, v->df2), v->p};
     return {.titles = titles(multivariate_title(heading.kind), heading),
             .label_heading = {"", "", "Test  "},
-            .columns = {{"", " Value  "}, {"", "Form"}, {"", "p-level "}},
+            .columns = {{.lower_title = " Value  ", .least_digits = MULTIVARIATE_DIGITS},
+                        {"", "Form"},
+                        p_level_column("", "p-level ")},
             .rows = {{"Wilks' Lambda", {tests.wilks_lambda}},
                      rao,
                      {"Pillai-Bartlett Trace ", {tests.pillai_trace}},
@@ -136,7 +139,7 @@ ResultsSheetCall sphericity_table(const SphericityTest& test, const TestHeading&
             .columns = {{"", "   W    "},
                         {"", "Chi-Sqr."},
                         {.lower_title = "  df    ", .whole_numbers = true},
-                        {"", "   p    "}},
+                        p_level_column("", "   p    ")},
             .rows = {{"Sphericity Test", {test.w, test.chi_square, test.df, test.p}}}};
 }
 
@@ -152,7 +155,10 @@ ResultsSheetCall adjusted_df_table(const FTest& test, const Epsilons& epsilons,
                                    const TestHeading& heading) {
     const std::string f = con_format_real_auto(test.f, {.width = 9, .left_justified = true});
     return {.titles = titles("UNIVARIATE TEST WITH ADJUSTED DEGREES OF FREEDOM F = " + f, heading),
-            .columns = {{"", "Epsilon"}, {"", "df 1    "}, {"", "df 2    "}, {"", "p-level "}},
+            .columns = {{"", "Epsilon"},
+                        {"", "df 1    "},
+                        {"", "df 2    "},
+                        p_level_column("", "p-level ")},
             .rows = {{"Unadjstd", {{}, test.effect.df, test.error.df, test.p}},
                      adjusted_row("Greenhs. Geisser", test, epsilons.greenhouse_geisser),
                      adjusted_row("Huynh Feldt", test, epsilons.huynh_feldt),

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "framework/output/plots/xy_plots.hpp"
+#include "modules/common/results/p_level_column.hpp"
 #include "modules/survival/life_table/results/interval_rows.hpp"
 
 namespace zem::survival {
@@ -13,9 +14,6 @@ constexpr auto WEIGHTS_NOTE = "Note: Weights: 1=1., 2=1./V, 3=N(I)*H(I)";
 
 /// A slope of the hazard per day is often below a millionth.
 constexpr int PARAMETER_CELL_WIDTH = 12;
-
-/// The p-level of a chi-square is an approximation, which must not fill so wide a cell.
-constexpr int P_DECIMALS = 6;
 
 struct FunctionPage {
     std::vector<double> SurvivalCurves::*curve;
@@ -64,7 +62,7 @@ std::vector<SheetColumn> parameter_columns(HazardModel model) {
     columns.insert(columns.end(), {{"Log-    ", "Likelhd."},
                                    {"", "Chi-Sqr."},
                                    {.lower_title = "   df   ", .whole_numbers = true},
-                                   {.lower_title = "  p     ", .decimals = P_DECIMALS}});
+                                   p_level_column("", "  p     ")});
     return columns;
 }
 

@@ -71,6 +71,13 @@ TEST(SheetTexts, FiguresThatTheSharedDecimalsShowWellKeepThem) {
     EXPECT_EQ(texts_of({0.12344, 0.12345}), (Texts{".123440", ".123450"}));
 }
 
+TEST(SheetTexts, AColumnMayAskForMoreSignificantDigits) {
+    const SheetColumn four{.least_digits = 4};
+    EXPECT_EQ(texts_of({123.4567, 0.0234, 0.93774, 2}, four),
+              (Texts{"123.4567", ".02340", ".9377", "2.0000"}));
+    EXPECT_EQ(texts_of({1234.567, 0.023402}, {.least_digits = 5}), (Texts{"1234.567", ".023402"}));
+}
+
 TEST(SheetTexts, RoundsOnlyOnce) {
     EXPECT_EQ(texts_of({0.12345649}), Texts{".123456"});
 }
