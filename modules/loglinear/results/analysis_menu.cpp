@@ -109,7 +109,7 @@ private:
     }
 
     void test_associations() {
-        if (!refuses_structural_zeros()) llm_test_associations(table_.counts, settings_.fit.delta);
+        if (!refuses_structural_zeros()) llm_test_associations(table_.counts, settings_.fit);
     }
 
     void fit_model() {

@@ -10,12 +10,14 @@
 #include "framework/data/cases/progress_bar.hpp"
 #include "modules/common/results/p_level_column.hpp"
 #include "modules/loglinear/help_pages.hpp"
+#include "modules/loglinear/results/model_fitting.hpp"
 #include "modules/loglinear/setup/table_panel.hpp"
 
 namespace zem::loglinear {
 namespace {
 
 constexpr int NOTE_ROW = 15;
+constexpr int MESSAGE_ROW = 17;
 constexpr int PROGRESS_ROW = 20;
 
 SheetColumn df_column() {
@@ -28,11 +30,11 @@ SheetRow test_row(std::string_view label, const ChiSquareTest& first, const ChiS
             .cells = {first.df, first.chi_square, first.p, second.chi_square, second.p}};
 }
 
-AssociationTests test_on_screen(const Table& counts, double delta) {
+AssociationTests test_on_screen(const Table& counts, const FitSettings& settings) {
     con_user_stop_flag() = false;
     const std::size_t total = count_effects(counts.shape().factors());
     ProgressBar bar(static_cast<std::int64_t>(total), PROGRESS_ROW);
-    return llm_test_k_factor_effects(counts, delta, [&](const AssociationProgress& progress) {
+    return llm_test_k_factor_effects(counts, settings, [&](const AssociationProgress& progress) {
         draw_note(NOTE_ROW, " Testing k-factor interactions, k =" + count_text(progress.order, 2) +
                                 " ; (" + count_text(total, 3) + " models; now testing" +
                                 count_text(progress.tested, 3) + " ) ");
@@ -44,7 +46,7 @@ AssociationTests test_on_screen(const Table& counts, double delta) {
 void report_system_error(AssociationStatus status) {
     con_beep();
     con_put_text(
-        17, 1,
+        MESSAGE_ROW, 1,
         padded("System error " + count_text(static_cast<int>(status), 3) + "  Press any key... ",
                SCREEN_COLUMNS - 1),
         Colour::message);
@@ -84,13 +86,14 @@ ResultsSheetCall association_table(const AssociationTests& tests) {
     return sheet;
 }
 
-void llm_test_associations(const Table& counts, double delta) {
+void llm_test_associations(const Table& counts, const FitSettings& settings) {
     const HelpPage help(ASSOCIATIONS_HELP);
     clear_below_table();
     draw_panel_title("Testing all Marginal & Partial Associations");
     show_note(NOTE_ROW, " Preparing analysis... ");
-    const AssociationTests tests = test_on_screen(counts, delta);
+    const AssociationTests tests = test_on_screen(counts, settings);
     if (tests.status == AssociationStatus::stopped) return;
+    if (tests.status == AssociationStatus::not_converged) return report_no_convergence(MESSAGE_ROW);
     if (tests.status != AssociationStatus::done) return report_system_error(tests.status);
     out_show_results_sheet(k_factor_table(tests));
     out_show_results_sheet(association_table(tests));

@@ -1,5 +1,6 @@
 #include "modules/loglinear/results/fit_summary.hpp"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -50,6 +51,16 @@ std::vector<TextLine> test_lines(const GoodnessOfFit& tests) {
             test_line({17, "Pearson Chi-square:"}, tests.pearson)};
 }
 
+/// Cells of empty margins change the df, and the reader should know why.
+std::optional<TextLine> empty_margin_note(const ModelFit& fit) {
+    if (fit.empty_margin_cells() == 0) return std::nullopt;
+    const std::string cells = count_text(fit.empty_margin_cells(), 4);
+    return TextLine{
+        {ITEM_COLUMN - 1,
+         " NOTE: " + cells + " cells of empty margins are fitted as 0 and not counted in df "},
+        value_at(ITEM_COLUMN + 6, cells)};
+}
+
 void draw_lines(int row, const std::vector<TextLine>& lines) {
     for (const TextLine& line : lines) {
         draw_line(row++, line);
@@ -74,6 +85,7 @@ void draw_fit_summary(const FittedModel& fitted) {
     draw_lines(12, {settings_line(fitted.settings), convergence_line(fitted.result)});
     draw_lines(14, test_lines(fitted.fit.tests()));
     con_draw_hline(U"├─┤"_cp, 17, 1, SCREEN_COLUMNS);
+    if (const std::optional<TextLine> note = empty_margin_note(fitted.fit)) draw_line(17, *note);
 }
 
 void print_fit_summary(const FittedModel& fitted) {
@@ -89,6 +101,9 @@ void print_fit_summary(const FittedModel& fitted) {
     print_paragraph(model_lines(fitted.fit.model(), out_control().page_width - 4));
     print_paragraph({settings_line(fitted.settings), convergence_line(fitted.result)});
     print_paragraph(test_lines(fitted.fit.tests()));
+    if (const std::optional<TextLine> note = empty_margin_note(fitted.fit)) {
+        print_paragraph({*note});
+    }
     out_skip_lines();
 }
 

@@ -52,6 +52,12 @@ void refuse_misspecified_model() {
     con_wait_key_prompt(MESSAGE_ROW + 2, 1);
 }
 
+void report_no_convergence(int row) {
+    con_put_text(row, 1, NO_CONVERGENCE_TEXT);
+    con_beep();
+    con_wait_key_prompt(row + 1, 1);
+}
+
 void llm_fit_model(const LoglinTable& table, const Model& model, const FitSettings& settings) {
     const HelpPage help(FIT_HELP);
     ModelFit fit(table.counts, model, settings, table.structural_zeros);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "modules/loglinear/data/loglin_table.hpp"
 #include "modules/loglinear/stats/model.hpp"
 #include "modules/loglinear/stats/settings.hpp"
@@ -12,5 +14,11 @@ void llm_fit_model(const LoglinTable& table, const Model& model, const FitSettin
 
 /// Why a model whose marginal tables are too large is not fitted. It waits for a key.
 void refuse_misspecified_model();
+
+inline constexpr std::string_view NO_CONVERGENCE_TEXT =
+    "Iterative proportional fitting did not converge; increase max. no. of iterations";
+
+/// That a fit used every cycle allowed, on the row given, with a beep. It waits for a key.
+void report_no_convergence(int row);
 
 }  // namespace zem::loglinear

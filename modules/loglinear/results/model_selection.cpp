@@ -1,5 +1,6 @@
 #include "modules/loglinear/results/model_selection.hpp"
 
+#include <optional>
 #include <string>
 
 #include "framework/console/dialog/messages.hpp"
@@ -39,12 +40,34 @@ bool wants_to_continue() {
     return continues;
 }
 
-void report_failure(SearchStatus status) {
-    con_put_text(MESSAGE_ROW, 1,
-                 status == SearchStatus::not_converged
-                     ? "Iterative proportional fitting did not converge; increase max. no. of "
-                       "iterations"
-                     : "System error " + count_text(static_cast<int>(status), 3));
+/// What ended a search that did not find its model, for the screen and the listing.
+std::string stop_text(SearchStatus status) {
+    switch (status) {
+        case SearchStatus::no_space:
+            return "The search stopped: the marginal tables of a model exceed " +
+                   std::to_string(MAX_MARGINAL_CELLS) + " cells.";
+        case SearchStatus::log_full:
+            return "The search stopped before it had found the best model.";
+        case SearchStatus::not_converged:
+            return std::string(NO_CONVERGENCE_TEXT);
+        default:
+            return "System error " + count_text(static_cast<int>(status), 3);
+    }
+}
+
+/// Says why the search stopped and, where it had come to a model, shows that one, which is not
+/// called the best.
+void report_stop(SearchStatus status, const ModelSearch& search) {
+    if (status == SearchStatus::stopped) return;
+    const bool names_model = status == SearchStatus::no_space || status == SearchStatus::log_full;
+    if (names_model && !search.best()) return refuse_misspecified_model();
+    const std::string text = stop_text(status);
+    print_search_stop(text, names_model ? search.best() : std::nullopt);
+    // In place of all the search showed, which may have called a model the best initial one.
+    if (names_model) draw_tested_model(INITIAL_MODEL_ROW, "Model reached:", *search.best());
+    clear_note(SELECTION_NOTE_ROW);
+    con_clear_to_bottom(MESSAGE_ROW);
+    con_put_text(MESSAGE_ROW, 1, text);
     con_beep();
     con_wait_key_prompt(MESSAGE_ROW + 1, 1);
 }
@@ -53,7 +76,7 @@ void report_best_model(const TestedModel& best, ModelFormula& formula) {
     const std::optional<ModelFormula> offered = format_model_formula(best.model);
     formula = offered.value_or(ModelFormula{});
     draw_tested_model(CURRENT_MODEL_ROW, "Best Model:", best);
-    print_best_model(best);
+    print_final_model("Best Model:", best);
     con_put_text(
         MESSAGE_ROW + 1, 1,
         offered ? "NOTE:  Use option M from MODEL SPECIFICATION menu to further evaluate model."
@@ -73,15 +96,11 @@ bool llm_select_best_model(const LoglinTable& table, const FitSettings& settings
     print_selection_options(*options, settings.delta);
     ModelSearch search(table.counts, settings, options->levels, options->start);
     SearchStatus status = run_search(search, table);
-    while (is_unfinished(status) && wants_to_continue()) {
+    while (can_continue(status) && wants_to_continue()) {
         status = run_search(search, table);
     }
-    if (status != SearchStatus::found && !is_unfinished(status)) {
-        if (status != SearchStatus::stopped) report_failure(status);
-        return false;
-    }
-    if (!search.best()) {
-        refuse_misspecified_model();
+    if (status != SearchStatus::found || !search.best()) {
+        report_stop(status, search);
         return false;
     }
     report_best_model(*search.best(), formula);

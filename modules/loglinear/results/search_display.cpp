@@ -14,7 +14,6 @@ namespace zem::loglinear {
 namespace {
 
 constexpr int TEXT_COLUMN = 3;
-constexpr int INITIAL_MODEL_ROW = 10;
 constexpr int CODES_WIDTH = 75;
 constexpr std::string_view TEST_TEXT = "Chi-Square =              df =           p = ";
 
@@ -80,17 +79,28 @@ void print_selection_options(const SelectionOptions& options, double delta) {
     }
 }
 
-void print_best_model(const TestedModel& best) {
+void print_final_model(std::string_view heading, const TestedModel& model) {
     if (!out_prints_summaries()) return;
     out_keep_together(5);
     out_skip_lines();
-    print_line({{TEXT_COLUMN, "Best Model:"},
+    print_line({{TEXT_COLUMN, std::string(heading)},
                 {24, std::string(TEST_TEXT)},
-                {37, statistic_text(best.test.chi_square)},
-                {56, count_text(best.test.df, 3)},
-                {69, fixed_text(best.test.p, 7, 5)}});
-    print_class_codes(best.model);
+                {37, statistic_text(model.test.chi_square)},
+                {56, count_text(model.test.df, 3)},
+                {69, fixed_text(model.test.p, 7, 5)}});
+    print_class_codes(model.model);
     out_skip_lines(2);
+}
+
+void print_search_stop(std::string_view reason, const std::optional<TestedModel>& reached) {
+    if (!out_prints_summaries()) return;
+    out_skip_lines();
+    print_text(reason);
+    if (reached) {
+        print_final_model("Model reached:", *reached);
+    } else {
+        out_skip_lines();
+    }
 }
 
 SearchDisplay::SearchDisplay(const LoglinTable& table, bool automatic_start)

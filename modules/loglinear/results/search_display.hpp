@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 #include "modules/loglinear/data/loglin_table.hpp"
@@ -8,7 +9,8 @@
 
 namespace zem::loglinear {
 
-/// The row of the model under test, and of the best one in the end.
+/// The rows of the initial model, and of the model under test and the best one in the end.
+inline constexpr int INITIAL_MODEL_ROW = 10;
 inline constexpr int CURRENT_MODEL_ROW = 14;
 
 /// The heading and the test on that row of the selection screen, and the codes below them, in place
@@ -17,7 +19,10 @@ int draw_tested_model(int row, std::string_view heading, const TestedModel& test
 
 /// The head and the end of the selection's listing, unless the report style leaves them out.
 void print_selection_options(const SelectionOptions& options, double delta);
-void print_best_model(const TestedModel& best);
+void print_final_model(std::string_view heading, const TestedModel& model);
+
+/// Why the search stopped short, and the model that it had come to if there is one.
+void print_search_stop(std::string_view reason, const std::optional<TestedModel>& reached);
 
 /// Shows one run of the search and, in the MEDIUM and LONG report styles, lists every model that it
 /// tests. It lets the user break the run off.

@@ -27,8 +27,8 @@ constexpr std::string_view INSTRUCTIONS[] = {
 };
 
 constexpr std::string_view NOTE[] = {
-    "NOTE:  The degrees of freedom may be incorrectly computed if structural",
-    "       zeros cause zeros in the marginal tables of fitted models.",
+    "NOTE:  Cells that structural zeros leave in empty marginal tables of a",
+    "       model are fitted as 0 and not counted in its degrees of freedom.",
 };
 
 TextLine count_line(std::size_t count, int width, std::string_view what) {

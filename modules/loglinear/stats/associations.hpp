@@ -6,6 +6,7 @@
 
 #include "modules/loglinear/stats/chi_square.hpp"
 #include "modules/loglinear/stats/model.hpp"
+#include "modules/loglinear/stats/settings.hpp"
 #include "modules/loglinear/stats/table.hpp"
 
 namespace zem::loglinear {
@@ -15,6 +16,7 @@ enum class AssociationStatus {
     done = 0,
     too_few_factors = 1,
     too_few_levels = 2,
+    not_converged = 3,  ///< a fit used every cycle allowed; told as such, not as an error
     negative_cell = 5,
     stopped = -99,  ///< by the call-back
 };
@@ -54,9 +56,10 @@ constexpr std::size_t count_effects(std::size_t factors) {
     return (std::size_t{1} << factors) - 1;
 }
 
-/// Screens the effects of the counts plus delta. Whatever the settings, each fit ends at a
-/// deviation below 0.25 or, without notice, after 25 cycles.
-AssociationTests llm_test_k_factor_effects(const Table& counts, double delta,
+/// Screens the effects of the counts plus delta. Each model is fitted to the criterion of the
+/// settings, or to one tight enough for the figures that are shown; a fit that takes more cycles
+/// than the settings allow ends the tests.
+AssociationTests llm_test_k_factor_effects(const Table& counts, const FitSettings& settings,
                                            const AssociationCallback& on_progress = {});
 
 }  // namespace zem::loglinear

@@ -24,14 +24,6 @@ double deviance(double observed, double fitted) {
     return component - 2.0 * residual;
 }
 
-int count_parameters(const TableShape& shape, GeneratingClass effect) {
-    int parameters = 1;
-    for (const std::size_t factor : effect.factors()) {
-        parameters *= static_cast<int>(shape.levels(factor)) - 1;
-    }
-    return parameters;
-}
-
 }  // namespace
 
 ChiSquareTest chi_square_test(double chi_square, int df) {
@@ -64,18 +56,6 @@ double pearson_chi_square(const Table& observed, const Table& fitted) {
         }
     }
     return without_rounding_noise(sum, observed);
-}
-
-int llm_model_degrees_of_freedom(const TableShape& shape, const Model& model) {
-    int df = static_cast<int>(shape.cells()) - 1;
-    for (std::size_t order = 1; order <= shape.factors(); ++order) {
-        for (const GeneratingClass effect : all_effects_of_order(shape.factors(), order)) {
-            if (model_implies(model, effect)) {
-                df -= count_parameters(shape, effect);
-            }
-        }
-    }
-    return df;
 }
 
 GoodnessOfFit goodness_of_fit(const Table& observed, const Table& fitted, int df) {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "modules/loglinear/stats/model.hpp"
 #include "modules/loglinear/stats/table.hpp"
 
 namespace zem::loglinear {
@@ -28,10 +27,6 @@ double llm_lr_chi_square(const Table& observed, const Table& fitted);
 
 /// Pearson's statistic: (O - E)^2 / E summed over every cell with E > 0, empty ones included.
 double pearson_chi_square(const Table& observed, const Table& fitted);
-
-/// The number of cells, less 1, less the parameters of every effect that the model implies; an
-/// effect has the product of (levels - 1) over its factors. Empty margins are not allowed for.
-int llm_model_degrees_of_freedom(const TableShape& shape, const Model& model);
 
 /// Both tests of a fitted model.
 struct GoodnessOfFit {

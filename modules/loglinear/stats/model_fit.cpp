@@ -3,6 +3,8 @@
 #include <cmath>
 #include <utility>
 
+#include "modules/loglinear/stats/degrees_of_freedom.hpp"
+
 namespace zem::loglinear {
 namespace {
 
@@ -31,12 +33,25 @@ ModelFit::ModelFit(const Table& counts, Model model, const FitSettings& settings
                    const StructuralZeros& zeros)
     : model_(std::move(model)),
       limits_(settings.limits()),
-      structural_zeros_(static_cast<int>(zeros.size())),
       observed_(with_structural_zeros(add_delta(counts, settings.delta), zeros)),
+      zeros_(zeros),
       fitted_(with_structural_zeros(Table(counts.shape(), 1.0), zeros)) {}
 
 IpfResult ModelFit::iterate(const CycleCallback& on_cycle) {
-    return llm_fit_ipf(observed_, model_, fitted_, limits_, on_cycle);
+    const int before = cycles_;
+    IpfResult result = llm_fit_ipf(observed_, model_, fitted_, limits_, [&](int cycle) {
+        return !on_cycle || on_cycle(before + cycle);
+    });
+    cycles_ += result.cycles;
+    result.cycles = cycles_;
+    const bool has_figures =
+        result.status == IpfStatus::fitted || result.status == IpfStatus::not_converged;
+    if (has_figures && !df_) {
+        const UnfittedCells unfitted = llm_unfitted_cells(observed_, model_, zeros_);
+        df_ = llm_model_degrees_of_freedom(observed_.shape(), model_, unfitted.cells);
+        empty_margin_cells_ = unfitted.in_empty_margins;
+    }
+    return result;
 }
 
 Table ModelFit::table(CellStatistic statistic) const {
@@ -48,8 +63,7 @@ Table ModelFit::table(CellStatistic statistic) const {
 }
 
 GoodnessOfFit ModelFit::tests() const {
-    const int df = llm_model_degrees_of_freedom(observed_.shape(), model_) - structural_zeros_;
-    return goodness_of_fit(observed_, fitted_, df);
+    return goodness_of_fit(observed_, fitted_, df_.value());
 }
 
 }  // namespace zem::loglinear

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstddef>
+#include <optional>
+
 #include "modules/loglinear/stats/chi_square.hpp"
 #include "modules/loglinear/stats/ipf.hpp"
 #include "modules/loglinear/stats/model.hpp"
@@ -28,7 +31,8 @@ public:
              const StructuralZeros& zeros = {});
 
     /// Runs up to the maximum number of cycles. After `not_converged`, another call goes on from
-    /// the values reached and counts its cycles from 1 again.
+    /// the values reached. The cycles are those of the whole fit, and so are those told to the
+    /// call-back.
     IpfResult iterate(const CycleCallback& on_cycle = {});
 
     const Model& model() const { return model_; }
@@ -38,15 +42,21 @@ public:
     const Table& fitted() const { return fitted_; }
     Table table(CellStatistic statistic) const;
 
-    /// Each structural zero costs one degree of freedom, whatever the model.
+    /// The cells of empty marginal tables of the model, but for structural zeros. They are fitted
+    /// as 0 and, like the structural zeros, neither count nor determine a parameter.
+    std::size_t empty_margin_cells() const { return empty_margin_cells_; }
+
     GoodnessOfFit tests() const;
 
 private:
     Model model_;
     IpfLimits limits_;
-    int structural_zeros_;
     Table observed_;
+    StructuralZeros zeros_;
     Table fitted_;
+    std::optional<int> df_;  ///< once a fit has shown that the model suits the table
+    std::size_t empty_margin_cells_ = 0;
+    int cycles_ = 0;
 };
 
 }  // namespace zem::loglinear

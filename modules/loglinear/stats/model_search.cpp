@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "modules/loglinear/stats/degrees_of_freedom.hpp"
+
 namespace zem::loglinear {
 namespace {
 
@@ -122,7 +124,8 @@ private:
             return std::nullopt;
         }
         log(model);
-        const int df = llm_model_degrees_of_freedom(observed.shape(), model);
+        const int df = llm_model_degrees_of_freedom(observed.shape(), model,
+                                                    llm_unfitted_cells(observed, model).cells);
         return TestedModel{model, chi_square_test(llm_lr_chi_square(observed, fitted), df)};
     }
 

@@ -26,9 +26,10 @@ enum class SearchStatus {
     stopped = -99,
 };
 
-/// Whether the best model has not been found yet, and the user is asked about continuing.
-constexpr bool is_unfinished(SearchStatus status) {
-    return status == SearchStatus::no_space || status == SearchStatus::log_full;
+/// Whether another run can take the search further: only a pause for the length of its log.
+/// A model beyond the capacity would stop every run again.
+constexpr bool can_continue(SearchStatus status) {
+    return status == SearchStatus::log_full;
 }
 
 /// A model with its own likelihood-ratio test.

@@ -110,9 +110,24 @@ TEST_F(AnalysisMenu, SettingsAcceptTheirBoundsAndOtherwiseFallBackToTheDefault) 
 TEST_F(AnalysisMenu, AFitThatWasGivenUpSaysSoOnScreenAndInTheListing) {
     start_listing();
     run(slow_table(), "d0<enter>i10<enter>m12 13 23<enter>yn<esc>");
-    EXPECT_TRUE(was_shown("Convergence NOT reached after  10 iterations"));
-    EXPECT_THAT(listing(), HasSubstr("Convergence NOT reached after  10 iterations"));
+    EXPECT_TRUE(was_shown("Convergence NOT reached after  20 iterations"));
+    EXPECT_THAT(listing(), HasSubstr("Convergence NOT reached after  20 iterations"));
     EXPECT_EQ(beeps(), 2);
+}
+
+// R 4.2.2: loglin(Titanic, combn(4, 2, simplify = FALSE), eps = 0.01) takes 13 iterations, and
+// glm on the 28 cells that are not crew children has 10 df (tests/data/loglinear/figures.R).
+TEST_F(AnalysisMenu, AContinuedFitCountsAllItsCyclesAndTheNoteTellsOfEmptyMargins) {
+    start_listing();
+    run(titanic_table(), "d0<enter>i10<enter>m12 13 14 23 24 34<enter>y<esc>");
+    EXPECT_TRUE(was_shown("Reached maximum number of iterations without converging."));
+    const std::string results = last_screen_with("Results");
+    EXPECT_THAT(results, HasSubstr("Convergence reached after  13 iterations"));
+    EXPECT_THAT(results, ContainsRegex("Likelihood Chi-square: 116.5880 +10 "));
+    EXPECT_THAT(results, ContainsRegex("Pearson Chi-square: 109.6429 +10 "));
+    EXPECT_THAT(results, HasSubstr("NOTE:    4 cells of empty margins are fitted as 0"));
+    EXPECT_THAT(listing(), HasSubstr("Convergence reached after  13 iterations"));
+    EXPECT_THAT(listing(), HasSubstr("NOTE:    4 cells of empty margins are fitted as 0"));
 }
 
 TEST_F(AnalysisMenu, ARefusedFormulaIsEditedAtItsFault) {
@@ -134,6 +149,12 @@ TEST_F(AnalysisMenu, AssociationsFollowAChangeOfDelta) {
     EXPECT_THAT(last_screen_with("K-Factor"), HasSubstr("19.83"));
     run(admit_table(), "a<esc><esc>d0<enter>a<esc><esc>");
     EXPECT_THAT(last_screen_with("K-Factor"), HasSubstr("20.20"));
+}
+
+TEST_F(AnalysisMenu, AssociationsThatDoNotConvergeShowNoSheet) {
+    run(aids2_table(), "i10<enter>a ");
+    EXPECT_TRUE(was_shown("did not converge; increase max. no. of iterations"));
+    EXPECT_FALSE(was_shown("K-Factor"));
 }
 
 TEST_F(AnalysisMenu, SlicesFollowEachOtherUntilTheUserStops) {
@@ -188,16 +209,35 @@ TEST_F(AnalysisMenu, TheShortReportListsTheSelectedModelWithoutItsSteps) {
     EXPECT_THAT(listing(), Not(HasSubstr("models considered")));
 }
 
-TEST_F(AnalysisMenu, ALongSearchPausesAndAModelBeyondTheFieldIsNotOffered) {
+TEST_F(AnalysisMenu, ALongSearchThatIsNotContinuedNamesNoBestModel) {
     start_listing();
     settings.fit = {.delta = 0, .max_iterations = 500};
     settings.formula.text = "1 2";
     run(seven_factor_table(), "b<enter>yn ");
     EXPECT_TRUE(was_shown("has not yet been found; continue?"));
+    EXPECT_TRUE(was_shown("The search stopped before it had found the best model."));
+    EXPECT_TRUE(was_shown("Model reached:"));
+    EXPECT_FALSE(was_shown("Best Model:"));
+    EXPECT_EQ(settings.formula.text, "1 2");
+    EXPECT_THAT(listing(), ContainsRegex("not yet found.*Initial model:.*not yet found.*"
+                                         "stopped before it had found.*Model reached:"));
+    EXPECT_THAT(listing(), Not(HasSubstr("Best Model:")));
+}
+
+TEST_F(AnalysisMenu, ALongSearchContinuedToItsEndOffersNoModelBeyondTheField) {
+    settings.fit = {.delta = 0, .max_iterations = 500};
+    settings.formula.text = "1 2";
+    const Table counts = seven_factor_table();
+    ModelSearch search(counts, settings.fit, {});
+    SearchObserver silent;
+    std::string answers;
+    while (search.llm_search_best_model(silent) == SearchStatus::log_full)
+        answers += 'y';
+    ASSERT_FALSE(answers.empty());
+    run(counts, "b<enter>" + answers + " ");
+    EXPECT_TRUE(was_shown("Best Model:"));
     EXPECT_TRUE(was_shown("too long for option M"));
     EXPECT_EQ(settings.formula.text, "");
-    EXPECT_THAT(listing(),
-                ContainsRegex("not yet found.*Initial model:.*not yet found.*Best Model"));
 }
 
 TEST_F(AnalysisMenu, ABreakEndsTheSearchAlsoWhenTheListingMeetsIt) {
@@ -218,9 +258,29 @@ TEST_F(AnalysisMenu, ABreakEndsTheSearchAlsoWhenTheListingMeetsIt) {
 }
 
 TEST_F(AnalysisMenu, AStartThatCannotBeFittedIsNotReported) {
-    run(Table(TableShape({25, 25, 4}), 3.0), "bm12 123<enter><enter>n ");
+    run(Table(TableShape({25, 25, 4}), 3.0), "bm12 123<enter><enter> ");
+    EXPECT_FALSE(was_shown("continue?"));
     EXPECT_TRUE(was_shown("The model appears to be misspecified."));
     EXPECT_FALSE(was_shown("Best Model:"));
+}
+
+// R 4.2.2: loglin(eps = 1e-10) gives 10556.8060 on 1808 df for the model of all three-factor
+// effects of the counts plus 0.5 (tests/data/loglinear/figures.R).
+TEST_F(AnalysisMenu, ASearchStoppedByTheCapacityNamesNoBestModelAndOffersNoContinuation) {
+    start_listing();
+    run(three7_table(), "b<enter> ");
+    const std::string stop =
+        "The search stopped: the marginal tables of a model exceed 2500 cells.";
+    EXPECT_TRUE(was_shown(stop));
+    EXPECT_FALSE(was_shown("continue?"));
+    EXPECT_FALSE(was_shown("Best Model:"));
+    EXPECT_THAT(last_screen_with(stop), Not(HasSubstr("Best initial model:")));
+    EXPECT_THAT(last_screen_with(stop),
+                ContainsRegex("Model reached: +Chi-Square = 10556.81 +df = +1808 "));
+    EXPECT_THAT(listing(), HasSubstr(stop));
+    EXPECT_THAT(listing(), ContainsRegex("Model reached: +Chi-Square = 10556.81 +df = +1808 "));
+    EXPECT_THAT(listing(), Not(HasSubstr("Best Model:")));
+    EXPECT_EQ(beeps(), 1);
 }
 
 TEST_F(AnalysisMenu, ASearchThatDoesNotConvergeReportsNoModel) {

@@ -1,6 +1,7 @@
 #include "modules/loglinear/stats/associations.hpp"
 
 #include <gmock/gmock.h>
+#include <algorithm>
 
 #include "fixtures.hpp"
 
@@ -9,7 +10,7 @@ namespace {
 
 // R 4.2.2: differences between nested fits of stats::loglin to the counts plus 0.5.
 TEST(Associations, BerkeleyAdmissions) {
-    const AssociationTests tests = llm_test_k_factor_effects(admit_table(), 0.5);
+    const AssociationTests tests = llm_test_k_factor_effects(admit_table(), {});
     const struct {
         int df;
         double first;
@@ -42,9 +43,53 @@ TEST(Associations, BerkeleyAdmissions) {
                 550.940625, 0.02);
 }
 
+/// The test of an effect, or of the k-factor interactions, with the lowest factor first in its
+/// code.
+const KFactorTest& order_test(const AssociationTests& tests, std::size_t k) {
+    return tests.k_factor.at(k - 1);
+}
+const EffectTest& effect_test(const AssociationTests& tests, std::string_view code) {
+    const auto found = std::ranges::find(
+        tests.effects, code, [](const EffectTest& each) { return effect_code(each.effect); });
+    EXPECT_NE(found, tests.effects.end()) << code;
+    return *found;
+}
+
+// R 4.2.2: loglin(eps = 1e-10) on the counts plus 0.5, in tests/data/loglinear/figures.R. The
+// sheets show three decimals.
+TEST(Associations, AreThoseOfConvergedFits) {
+    const AssociationTests titanic = llm_test_k_factor_effects(titanic_table(), {});
+    ASSERT_EQ(titanic.status, AssociationStatus::done);
+    EXPECT_NEAR(order_test(titanic, 4).pearson.chi_square, 17.689044, 1e-4);
+    EXPECT_NEAR(order_test(titanic, 4).likelihood_ratio.chi_square, 5.300205, 1e-4);
+    EXPECT_NEAR(order_test(titanic, 3).pearson.chi_square, 111.641224, 1e-4);
+    EXPECT_NEAR(effect_test(titanic, "23").partial.chi_square, 0.052922, 1e-4);
+    EXPECT_NEAR(effect_test(titanic, "123").marginal.chi_square, 7.378587, 1e-4);
+    EXPECT_NEAR(effect_test(titanic, "234").partial.chi_square, 3.908612, 1e-4);
+
+    const AssociationTests aids = llm_test_k_factor_effects(aids2_table(), {});
+    ASSERT_EQ(aids.status, AssociationStatus::done);
+    EXPECT_NEAR(order_test(aids, 7).likelihood_ratio.chi_square, 0.046863, 1e-4);
+    EXPECT_NEAR(order_test(aids, 7).pearson.chi_square, 0.046888, 1e-4);
+    EXPECT_NEAR(order_test(aids, 6).likelihood_ratio.chi_square, 2.395601, 1e-4);
+    EXPECT_NEAR(order_test(aids, 5).pearson.chi_square, 9.496102, 1e-4);
+    const EffectTest& highest = effect_test(aids, "123567");
+    EXPECT_NEAR(highest.partial.chi_square, 0.000305, 1e-4);
+    EXPECT_NEAR(highest.partial.p, 0.986070, 0.001);
+    EXPECT_NEAR(highest.marginal.chi_square, 0.018352, 1e-4);
+    EXPECT_NEAR(effect_test(aids, "12").marginal.chi_square, 1.065329, 1e-4);
+}
+
+TEST(Associations, AFitThatDoesNotConvergeLeavesNoFigures) {
+    const AssociationTests tests = llm_test_k_factor_effects(aids2_table(), {.max_iterations = 10});
+    EXPECT_EQ(tests.status, AssociationStatus::not_converged);
+    EXPECT_TRUE(tests.k_factor.empty());
+    EXPECT_TRUE(tests.effects.empty());
+}
+
 TEST(Associations, AUniformTableHasNoEffects) {
     const AssociationTests tests =
-        llm_test_k_factor_effects(Table(TableShape({2, 3, 4, 5}), 7), 0.1);
+        llm_test_k_factor_effects(Table(TableShape({2, 3, 4, 5}), 7), {.delta = 0.1});
     Model listed;
     std::vector<int> df;
     for (const EffectTest& each : tests.effects) {
@@ -63,19 +108,19 @@ TEST(Associations, AreNotBoundByTheMarginalCapacity) {
     for (std::size_t cell = 0; cell < counts.size(); ++cell) {
         counts[cell] = cell % 2 == 0 ? 10 : 30;
     }
-    const AssociationTests tests = llm_test_k_factor_effects(counts, 0);
+    const AssociationTests tests = llm_test_k_factor_effects(counts, {.delta = 0});
     ASSERT_EQ(tests.k_factor.size(), 5U);
     EXPECT_NEAR(tests.k_factor[4].likelihood_ratio.chi_square, 0.0, 1e-6);
 }
 
 TEST(Associations, ABreakOrABadTableLeavesNoFigures) {
     const AssociationTests stopped = llm_test_k_factor_effects(
-        admit_table(), 0.5, [](const AssociationProgress& now) { return now.tested < 4; });
+        admit_table(), {}, [](const AssociationProgress& now) { return now.tested < 4; });
     EXPECT_EQ(stopped.status, AssociationStatus::stopped);
     EXPECT_TRUE(stopped.effects.empty());
-    EXPECT_EQ(llm_test_k_factor_effects({TableShape({2, 2}), {1, -1, 1, 1}}, 0.5).status,
+    EXPECT_EQ(llm_test_k_factor_effects({TableShape({2, 2}), {1, -1, 1, 1}}, {}).status,
               AssociationStatus::negative_cell);
-    EXPECT_EQ(llm_test_k_factor_effects(Table(TableShape({2, 1}), 1.0), 0.5).status,
+    EXPECT_EQ(llm_test_k_factor_effects(Table(TableShape({2, 1}), 1.0), {}).status,
               AssociationStatus::too_few_levels);
 }
 

@@ -46,6 +46,16 @@ Table admit_table() {
     return tabulate("loglinear/admit", {{"ADMIT", 2}, {"GENDER", 2}, {"DEPT", 6}}, "COUNT");
 }
 
+Table aids2_table() {
+    return tabulate("loglinear/aids2", {{"STATE", 2},
+                                        {"SEX", 2},
+                                        {"STATUS", 2},
+                                        {"HS", 2},
+                                        {"AGE", 2},
+                                        {"EARLY", 2},
+                                        {"SURV", 2}});
+}
+
 Table birthwt_table() {
     return tabulate("loglinear/birthwt",
                     {{"LOW", 2, 0}, {"RACE", 3}, {"SMOKE", 2, 0}, {"UI", 2, 0}});
@@ -68,6 +78,16 @@ Table haireye_table() {
 
 Table quine_table() {
     return tabulate("loglinear/quine", {{"ETH", 2}, {"SEX", 2}, {"AGE", 4}, {"LRN", 2}});
+}
+
+Table three7_table() {
+    return {TableShape(std::vector<std::size_t>(7, 3)),
+            test::CsvTable("loglinear/three7").column("COUNT")};
+}
+
+Table titanic_table() {
+    return tabulate("loglinear/titanic", {{"CLASS", 4}, {"SEX", 2}, {"AGE", 2}, {"SURVIVED", 2}},
+                    "COUNT");
 }
 
 Model model_of(std::string_view formula) {

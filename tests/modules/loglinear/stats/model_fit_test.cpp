@@ -72,6 +72,35 @@ TEST(ModelFit, StructuralZerosStayEmptyAndCostDegreesOfFreedom) {
     }
 }
 
+// R 4.2.2: glm(Freq ~ (.)^2, poisson) on the 28 cells that are not crew children.
+TEST(ModelFit, CellsThatAreNotFittedDoNotCountInTheDegreesOfFreedom) {
+    const Table counts = titanic_table();
+    const FitSettings tight{.criterion = 0.0001};
+    const StructuralZeros crew_children{3, 7, 19, 23};
+    for (const std::size_t cell : crew_children) {
+        ASSERT_EQ(counts[cell], 0.0);
+    }
+    const struct {
+        FitSettings settings;
+        StructuralZeros zeros;
+        double g2, x2;
+        std::size_t in_empty_margins;
+    } cases[] = {
+        {tight, crew_children, 107.8629, 103.7105, 0},
+        {{.delta = 0, .criterion = 0.0001}, {}, 116.5880, 109.6462, 4},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.zeros.size());
+        const ModelFit fit = converged(counts, "12 13 14 23 24 34", each.settings, each.zeros);
+        const GoodnessOfFit tests = fit.tests();
+        EXPECT_NEAR(tests.likelihood_ratio.chi_square, each.g2, 0.0005);
+        EXPECT_NEAR(tests.pearson.chi_square, each.x2, 0.0005);
+        EXPECT_EQ(tests.likelihood_ratio.df, 10);
+        EXPECT_EQ(tests.pearson.df, 10);
+        EXPECT_EQ(fit.empty_margin_cells(), each.in_empty_margins);
+    }
+}
+
 TEST(ModelFit, ConstantAndSaturatedModels) {
     ModelFit constant({TableShape({2, 2}), {1, 2, 3, 6}}, {}, {.delta = 0});
     EXPECT_EQ(constant.iterate().cycles, 0);
@@ -99,12 +128,29 @@ TEST(ModelFit, AHugeCellDoesNotHideTheLackOfFitOfTheOthers) {
     EXPECT_NEAR(tests.pearson.chi_square, 2.5, 1e-5);
 }
 
+// R 4.2.2: loglin(Titanic, combn(4, 2, simplify = FALSE), eps = 0.01) reports 13 iterations.
+TEST(ModelFit, TheCyclesOfAContinuedFitAreThoseOfTheWholeFit) {
+    ModelFit fit(titanic_table(), model_of("12 13 14 23 24 34"),
+                 {.delta = 0, .max_iterations = 10});
+    std::vector<int> told;
+    EXPECT_EQ(fit.iterate().cycles, 10);
+    const IpfResult result = fit.iterate([&](int cycle) {
+        told.push_back(cycle);
+        return true;
+    });
+    EXPECT_EQ(result.status, IpfStatus::fitted);
+    EXPECT_EQ(result.cycles, 13);
+    EXPECT_THAT(told, ElementsAre(11, 12, 13));
+    EXPECT_NEAR(fit.tests().likelihood_ratio.chi_square, 116.588, 0.0005);
+    EXPECT_NEAR(fit.tests().pearson.chi_square, 109.6429, 0.0005);
+}
+
 TEST(ModelFit, MoreIterationsGoOnFromTheValuesReached) {
     ModelFit fit(admit_table(), model_of("12 13 23"), {.max_iterations = 3});
     EXPECT_EQ(fit.iterate([](int cycle) { return cycle < 2; }).status, IpfStatus::stopped);
     IpfResult result = fit.iterate();
     EXPECT_EQ(result.status, IpfStatus::not_converged);
-    EXPECT_EQ(result.cycles, 3);
+    EXPECT_EQ(result.cycles, 5);
     for (int round = 0; round < 10 && result.status == IpfStatus::not_converged; ++round) {
         result = fit.iterate();
     }

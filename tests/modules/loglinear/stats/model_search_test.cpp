@@ -174,6 +174,20 @@ TEST(ModelSearch, AModelBeyondTheCapacityLeavesTheLastOneFitted) {
     EXPECT_FALSE(typed.best());
 }
 
+// R 4.2.2: loglin(eps = 1e-10) on the counts plus 0.5, in tests/data/loglinear/figures.R.
+TEST(ModelSearch, StopsWhereTheMarginalTablesOfAModelExceedTheCapacity) {
+    ModelSearch search(three7_table(), {}, {});
+    Recorder log;
+    ASSERT_EQ(search.llm_search_best_model(log), SearchStatus::no_space);
+    EXPECT_FALSE(can_continue(SearchStatus::no_space));
+    EXPECT_EQ(log.initial.size(), 3U);
+    EXPECT_FALSE(log.start);
+    const TestedModel& last = search.best().value();
+    EXPECT_EQ(last.model, all_effects_of_order(7, 3));
+    EXPECT_NEAR(last.test.chi_square, 10556.806, 0.01);
+    EXPECT_EQ(last.test.df, 1808);
+}
+
 TEST(ModelSearch, EndsAtOnceOnABreakOrWithoutConvergence) {
     struct Breaker : Recorder {
         bool cycle_finished(int /*cycle*/) override { return candidates.size() < 2; }

@@ -4,6 +4,7 @@
 
 #include "fixtures.hpp"
 #include "modules/loglinear/stats/chi_square.hpp"
+#include "modules/loglinear/stats/degrees_of_freedom.hpp"
 #include "modules/loglinear/stats/model_syntax.hpp"
 
 namespace zem::loglinear {
@@ -62,6 +63,38 @@ TEST(Model, DegreesOfFreedomCountEachEffectOnce) {
         EXPECT_EQ(llm_model_degrees_of_freedom(TableShape({2, 3, 4}), model_of(formula)), df)
             << formula;
     }
+}
+
+// R 4.2.2: df.residual of glm(y ~ ..., poisson) on the cells that are left, which are counted
+// from 0 with the first factor varying fastest.
+TEST(Model, DegreesOfFreedomCountTheFittedCellsLessTheRankOfTheModelOnThem) {
+    const struct {
+        std::string_view formula;
+        std::vector<std::size_t> unfitted;
+        int df;
+    } cases[] = {
+        {"12 23", {}, 9},
+        {"12 23", {2, 8, 14, 20}, 6},  // a cell of the margin of 12
+        {"12 23", {0, 11, 20}, 6},
+        {"12 23", {4, 5, 10, 11, 16, 17, 22, 23}, 6},  // a level of factor 2
+        {"12 23", {2, 4, 5, 8, 14, 20}, 5},
+        {"123", {2, 8, 14, 20}, 0},
+        {"", {0, 9}, 21},
+        {"1 2 3", {0, 9}, 15},
+    };
+    for (const auto& [formula, unfitted, df] : cases) {
+        EXPECT_EQ(llm_model_degrees_of_freedom(TableShape({2, 3, 4}), model_of(formula), unfitted),
+                  df)
+            << formula << " without " << unfitted.size() << " cells";
+    }
+}
+
+TEST(Model, TheCellsOfEmptyMarginsAreNotFittedLikeStructuralZeros) {
+    const Table counts(TableShape({2, 2, 2}), {0, 0, 3, 4, 0, 6, 0, 8});
+    const UnfittedCells both = llm_unfitted_cells(counts, model_of("12 3"), {1});
+    EXPECT_THAT(both.cells, testing::ElementsAre(0, 1, 4));
+    EXPECT_EQ(both.in_empty_margins, 2U);
+    EXPECT_TRUE(llm_unfitted_cells(counts, model_of("1 2 3"), {}).cells.empty());
 }
 
 }  // namespace
