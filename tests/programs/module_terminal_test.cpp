@@ -144,7 +144,7 @@ TEST_F(ModuleOnTerminal, BothRoutesDrawAndSaveAGraphAndGiveTheScreenBack) {
         ASSERT_TRUE(start());
         ASSERT_TRUE(press(TO_RESULTS, RESULTS_PROMPT));
         ASSERT_TRUE(press("1", "any other key - return"));
-        EXPECT_THAT(run->screen(), AllOf(HasSubstr("Survivorship Function"), HasSubstr("⠉⠉⠉")));
+        EXPECT_THAT(run->screen(), AllOf(HasSubstr("Survivorship Function"), HasSubstr("⠤⠤⠤")));
         ASSERT_TRUE(press("s", "Saved as meta000"));
         ASSERT_TRUE(press(" ", RESULTS_PROMPT));
         EXPECT_THAT(run->screen(), HasSubstr("p - Product-limit survival analysis"));

@@ -23,7 +23,8 @@ Scales scales_of(const GraphRecord& graph) {
     for (const GraphSeries& series : graph.series) {
         if (!series.has_bars()) continue;
         for (const GraphPoint& top : series.points) {
-            extent.include({{top.x - series.bar_width / 2, 0}, {top.x + series.bar_width / 2, 0}});
+            const BarSides sides = series.bar_sides(top.x);
+            extent.include({{sides.left, 0}, {sides.right, 0}});
         }
     }
     return {graph.x_axis.scale.value_or(out_scale_axis(extent.x, TICKS)),

@@ -46,11 +46,17 @@ Polyline as_steps(const Polyline& run) {
 }
 
 /// Bars stand on 0, or on the edge of the frame that is nearest to it.
-void add_bars(Trace& trace, const Polyline& tops, double width, double base, const Box& frame) {
-    for (const Spot top : tops) {
-        const Spot corner = frame.nearest_to({top.x - width / 2, std::min(top.y, base)});
-        const Spot opposite = frame.nearest_to({top.x + width / 2, std::max(top.y, base)});
-        const bool inside = top.x + width / 2 >= frame.left && top.x - width / 2 <= frame.right;
+void add_bars(Trace& trace, const GraphSeries& series, const Ruler& x, const Ruler& y) {
+    const Box frame{x.start, y.end, x.end, y.start};
+    const double base = y.place_of(0);
+    for (const GraphPoint& point : series.points) {
+        if (!point.drawable()) continue;
+        const BarSides sides = series.bar_sides(point.x);
+        const double top = y.place_of(point.y);
+        const Spot corner = frame.nearest_to({x.place_of(sides.left), std::min(top, base)});
+        const Spot opposite = frame.nearest_to({x.place_of(sides.right), std::max(top, base)});
+        const bool inside =
+            x.place_of(sides.right) >= frame.left && x.place_of(sides.left) <= frame.right;
         if (inside && corner.y < opposite.y)
             trace.bars.push_back({corner.x, corner.y, opposite.x, opposite.y});
     }
@@ -63,11 +69,8 @@ Trace trace_series(const GraphSeries& series, const Ruler& x, const Ruler& y) {
     Trace trace{style_of(series)};
     if (!has_markers(series)) trace.style.marker_colour = trace.style.colour;
 
+    if (series.has_bars()) add_bars(trace, series, x, y);
     for (const Polyline& run : unbroken_runs(series, x, y)) {
-        if (series.has_bars()) {
-            const double width = x.place_of(x.scale.minimum + series.bar_width) - x.start;
-            add_bars(trace, run, width, y.place_of(0), frame);
-        }
         if (has_line(series)) {
             const Polyline line = series.series_class == SeriesClass::steps ? as_steps(run) : run;
             std::ranges::move(clip(line, frame), std::back_inserter(trace.lines));

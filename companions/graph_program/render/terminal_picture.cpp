@@ -27,6 +27,20 @@ std::uint8_t legible(std::uint8_t colour) {
     return SHOWN_AS[colour % SHOWN_AS.size()];
 }
 
+/// Bars that touch are drawn a dot narrower, or neighbours would run into one block.
+std::vector<Box> kept_apart(std::vector<Box> bars) {
+    constexpr double DOT = 0.5;
+    const bool touch = std::ranges::any_of(bars, [&](const Box& bar) {
+        return std::ranges::any_of(bars, [&](const Box& other) {
+            return &other != &bar && std::abs(other.left - bar.right) < DOT;
+        });
+    });
+    if (!touch) return bars;
+    for (Box& bar : bars)
+        bar.right = std::max(bar.left + DOT, bar.right - DOT);
+    return bars;
+}
+
 class Painter {
 public:
     Painter(const Box& frame, platform::CanvasSize size, bool braille)
@@ -72,7 +86,7 @@ private:
 
     void draw_dots(const Trace& trace, DotGrid& bars, DotGrid& lines) const {
         const Style& style = trace.style;
-        for (const Box& bar : trace.bars)
+        for (const Box& bar : kept_apart(trace.bars))
             bars.fill(bar, legible(style.colour));
         for (Polyline line : trace.lines) {
             for (Spot& spot : line)

@@ -30,9 +30,15 @@ Range made_finite(Range range) {
             std::clamp(range.maximum, -LARGEST_LIMIT, LARGEST_LIMIT)};
 }
 
-/// Too narrow to be cut into steps, in itself or beside the size of its values.
-bool narrower_than(Range range, double least_width) {
-    return width_of(range) < std::max(least_width, magnitude_of(range) * 1e-12);
+/// A range this narrow beside the size of its values is one value that rounding has spread.
+constexpr double ROUNDING = 1e-12;
+
+/// Below this the steps of a range would underflow.
+constexpr double LEAST_WIDTH = 1e-290;
+
+/// Too narrow to be cut into steps: no width at all, or none beyond rounding.
+bool has_no_width(Range range) {
+    return width_of(range) < std::max(LEAST_WIDTH, magnitude_of(range) * ROUNDING);
 }
 
 /// Opens a range by 0.01, or by a hundredth of values so large that a graph would lose that.
@@ -88,27 +94,31 @@ void Range::include(double value) {
     maximum = std::max(maximum, value);
 }
 
-AxisScale out_scale_axis(Range data, int ticks) {
+AxisScale out_keep_within(AxisScale scale, Range data, PossibleValues possible) {
+    if (data.minimum >= possible.least) scale.minimum = std::max(scale.minimum, possible.least);
+    if (data.maximum <= possible.most) scale.maximum = std::min(scale.maximum, possible.most);
+    return scale;
+}
+
+AxisScale out_scale_axis(Range data, int ticks, PossibleValues possible) {
     constexpr int FEWEST_STEPS = 5;
-    constexpr double LEAST_WIDTH = 0.00001;
     data = made_finite(data);
-    const Range open = narrower_than(data, LEAST_WIDTH) ? out_widen_zero_span(data) : data;
+    const Range open = has_no_width(data) ? out_widen_zero_span(data) : data;
     const double margin = width_of(open) / 10;
 
     Grid grid = out_nice_axis_step(widened(open, margin), std::max(ticks, FEWEST_STEPS));
     if (grid.low + 1 < grid.steps_to(data.minimum - margin) - SLACK) ++grid.low;
     if (grid.high - 1 > grid.steps_to(data.maximum + margin) + SLACK) --grid.high;
 
-    AxisScale scale = grid.scale();
-    if (grid.high - grid.low < FEWEST_STEPS) scale.step /= 2;
+    AxisScale scale = out_keep_within(grid.scale(), data, possible);
+    if ((scale.maximum - scale.minimum) / scale.step < FEWEST_STEPS - SLACK) scale.step /= 2;
     return scale;
 }
 
 AxisScale out_choose_axis_range(Range data) {
     constexpr int MOST_STEPS = 8;
-    constexpr double LEAST_WIDTH = 1e-290;
     data = made_finite(data);
-    const Range open = narrower_than(data, LEAST_WIDTH) ? out_widen_zero_span(data) : data;
+    const Range open = has_no_width(data) ? out_widen_zero_span(data) : data;
     const AxisScale scale = out_nice_axis_step(open, MOST_STEPS).scale();
 
     const bool few_day_numbers =

@@ -20,6 +20,11 @@ bool GraphSeries::has_bars() const {
     return series_class == SeriesClass::histogram || series_class == SeriesClass::bars;
 }
 
+BarSides GraphSeries::bar_sides(double x) const {
+    if (bar_placement == BarPlacement::below_boundary) return {x - bar_width / BAR_SHARE, x};
+    return {x - bar_width / 2, x + bar_width / 2};
+}
+
 void out_insert_graph_label(GraphRecord& graph, double position, std::string_view name) {
     if (graph.labels.size() >= MAX_GRAPH_LABELS) return;
     graph.labels.push_back({position, out_squeeze_text(name.substr(0, GRAPH_LABEL_LENGTH))});

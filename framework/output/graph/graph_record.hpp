@@ -39,6 +39,18 @@ enum class SeriesClass : std::uint8_t {
     unused = 10,
 };
 
+/// How a bar stands on the x axis.
+enum class BarPlacement : std::uint8_t {
+    centred,         ///< on a value or a category, `bar_width` wide
+    below_boundary,  ///< over the class that its x closes, `bar_width / BAR_SHARE` wide
+};
+
+/// Where a bar begins and ends, in x units.
+struct BarSides {
+    double left;
+    double right;
+};
+
 /// Colours are the 16 of the text screen. A setting left empty comes from the graph profile.
 struct GraphSeries {
     SeriesClass series_class = SeriesClass::line;
@@ -51,9 +63,11 @@ struct GraphSeries {
     std::optional<std::uint8_t> bar_colour;
     std::optional<std::uint8_t> line_dash;
     std::optional<std::uint8_t> line_colour;
-    double bar_width = 0;  ///< in x units; a bar is centred on its x
+    double bar_width = 0;  ///< in x units
+    BarPlacement bar_placement = BarPlacement::centred;
 
     bool has_bars() const;
+    BarSides bar_sides(double x) const;
 };
 
 struct AxisScale {

@@ -146,6 +146,7 @@ GraphRecord out_histogram_graph(const HistogramGraph& histogram) {
     GraphRecord graph{.texts = histogram.texts};
     graph.series.push_back(
         bar_series(SeriesClass::histogram, histogram.bars, BAR_SHARE * histogram.x_scale.step));
+    graph.series.front().bar_placement = histogram.bar_placement;
 
     const double highest_bar = highest_of(histogram.bars);
     GraphSeries curve{.points = histogram.curve,
@@ -168,7 +169,8 @@ GraphRecord out_histogram_graph(const HistogramGraph& histogram) {
 }
 
 std::optional<GraphRecord> out_build_histogram(const std::array<std::string, 3>& titles,
-                                               std::vector<double> values) {
+                                               std::vector<double> values,
+                                               PossibleValues possible) {
     std::erase_if(values, [](double value) { return !std::isfinite(value); });
     if (values.size() < 3) return std::nullopt;
     std::ranges::sort(values);
@@ -188,6 +190,8 @@ std::optional<GraphRecord> out_build_histogram(const std::array<std::string, 3>&
         axis.maximum = out_extend_axis_limit(axis.maximum, axis.step, marks.maximum + room);
         histogram.two_deviations = marks;
     }
+    histogram.x_scale =
+        out_keep_within(histogram.x_scale, {values.front(), values.back()}, possible);
     histogram.curve = out_normal_curve(fit, histogram.x_scale);
     return out_histogram_graph(histogram);
 }

@@ -39,8 +39,9 @@ double out_bar_width(std::span<const GraphPoint> points, const AxisScale& x_scal
 
 struct HistogramGraph {
     GraphTexts texts;
-    AxisScale x_scale;  ///< the step is the class width
-    std::vector<GraphPoint> bars;
+    AxisScale x_scale;             ///< the step is the class width
+    std::vector<GraphPoint> bars;  ///< at the upper boundaries of their classes, or on their values
+    BarPlacement bar_placement = BarPlacement::below_boundary;
     std::vector<GraphPoint> curve;
     std::optional<Range> two_deviations;  ///< where the two marker lines stand
     std::vector<GraphLabel> labels;
@@ -51,7 +52,8 @@ GraphRecord out_histogram_graph(const HistogramGraph& histogram);
 /// The histogram with its normal curve and the marks at two standard deviations.
 /// Empty for fewer than three values.
 std::optional<GraphRecord> out_build_histogram(const std::array<std::string, 3>& titles,
-                                               std::vector<double> values);
+                                               std::vector<double> values,
+                                               PossibleValues possible = {});
 
 struct BarGraph {
     GraphTexts texts;

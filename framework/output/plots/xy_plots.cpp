@@ -87,8 +87,8 @@ void set_time_axis(XyGraph& graph, const SurvivalPlot& plot) {
     for (const double start : plot.interval_starts)
         times.include(start);
     AxisScale& axis = graph.x_scale;
-    axis =
-        out_scale_axis(times, static_cast<int>(std::min(plot.interval_starts.size(), MOST_TICKS)));
+    axis = out_scale_axis(
+        times, static_cast<int>(std::min(plot.interval_starts.size(), MOST_TICKS)), NOT_NEGATIVE);
     if (plot.extend_axis) axis.maximum += axis.step / 2;
 
     const std::vector<double> positions = label_positions(plot, axis);
@@ -126,14 +126,15 @@ GraphRecord out_build_xy_graph(const XyGraph& graph) {
     return record;
 }
 
-GraphRecord out_product_limit_plot(const GraphTexts& texts, std::vector<GraphPoint> points) {
+GraphRecord out_product_limit_plot(const GraphTexts& texts, std::vector<GraphPoint> points,
+                                   const PlotBounds& bounds) {
     constexpr int X_TICKS = 10;
     constexpr int Y_TICKS = 14;
     GraphExtent extent;
     extent.include(points);
     return out_build_xy_graph({.texts = texts,
-                               .x_scale = out_scale_axis(extent.x, X_TICKS),
-                               .y_scale = out_scale_axis(extent.y, Y_TICKS),
+                               .x_scale = out_scale_axis(extent.x, X_TICKS, bounds.x),
+                               .y_scale = out_scale_axis(extent.y, Y_TICKS, bounds.y),
                                .series = {{.points = std::move(points)}},
                                .first_class = SeriesClass::steps});
 }
@@ -155,7 +156,7 @@ GraphRecord out_survival_plot(const SurvivalPlot& plot) {
         extent.include(plotted.points);
         graph.series.push_back(std::move(plotted));
     }
-    graph.y_scale = out_scale_axis(extent.y, Y_TICKS);
+    graph.y_scale = out_scale_axis(extent.y, Y_TICKS, plot.values);
     if (extent.y.minimum >= 0) graph.y_scale.minimum = 0;
     return out_build_xy_graph(graph);
 }

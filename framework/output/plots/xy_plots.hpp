@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/output/graph/axis_scaling.hpp"
 #include "framework/output/graph/graph_record.hpp"
 
 /// The builders are pure: they make a record, which `out_show_graph` shows. A record without a
@@ -29,8 +30,15 @@ struct XyGraph {
 /// Up to ten series, each in its own colour and dash.
 GraphRecord out_build_xy_graph(const XyGraph& graph);
 
+/// What the axes of a curve can show.
+struct PlotBounds {
+    PossibleValues x;
+    PossibleValues y;
+};
+
 /// One stepped curve with markers.
-GraphRecord out_product_limit_plot(const GraphTexts& texts, std::vector<GraphPoint> points);
+GraphRecord out_product_limit_plot(const GraphTexts& texts, std::vector<GraphPoint> points,
+                                   const PlotBounds& bounds = {});
 
 struct IntervalSeries {
     std::vector<std::optional<double>> values;  ///< one per interval
@@ -46,6 +54,7 @@ struct SurvivalPlot {
     SeriesClass further_class = SeriesClass::line;
     bool extend_axis = true;  ///< by half a step
     bool label_negative_starts = false;
+    PossibleValues values;  ///< of the series; the interval starts are times
 };
 
 /// Life-table values over the starts of their intervals.

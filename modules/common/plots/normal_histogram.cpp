@@ -58,19 +58,24 @@ std::optional<GraphRecord> srg_histogram_with_normal_curve(const std::array<std:
     std::ranges::sort(values);
 
     const bool by_value = has_few_whole_numbers(values);
-    const HistogramClasses classes =
+    HistogramClasses classes =
         by_value ? one_class_per_value(values) : out_histogram_classes(values);
-    HistogramGraph histogram{.texts = {.titles = titles,
-                                       .x_caption = by_value ? "Value" : "Upper Boundaries",
-                                       .y_caption = "Frequency"},
-                             .x_scale = classes.axis,
-                             .bars = classes.counts,
-                             .curve = out_normal_curve(out_fit_normal(values), classes.axis)};
+    // A boundary lies on every bound, but a bar centred on a value needs room on either side.
+    if (!by_value) {
+        classes.axis =
+            out_keep_within(classes.axis, {values.front(), values.back()}, style.possible);
+    }
+    HistogramGraph histogram{
+        .texts = {.titles = titles,
+                  .x_caption = by_value ? "Value" : "Upper Boundaries",
+                  .y_caption = "Frequency"},
+        .x_scale = classes.axis,
+        .bars = classes.counts,
+        .bar_placement = by_value ? BarPlacement::centred : BarPlacement::below_boundary,
+        .curve = out_normal_curve(out_fit_normal(values), classes.axis)};
     if (by_value && style.labels_from != nullptr) {
         histogram.labels = value_labels(classes.counts, *style.labels_from);
     }
-    for (GraphPoint& bar : histogram.bars)
-        bar.x -= style.bar_shift * classes.axis.step;
 
     GraphRecord graph = out_histogram_graph(histogram);
     graph.series.front().legend = "N.obs";

@@ -70,9 +70,7 @@ std::optional<GraphRecord> dsc_quick_histogram(const QuickGraphSource& source,
     return srg_histogram_with_normal_curve(
         {"Frequency Distribution: " + source.labels.variables[variable],
          group ? "Group: " + source.labels.groups[*group] : ""},
-        std::move(plot->values),
-        {.labels_from = &dat_variable(source.spec.variables[variable]),
-         .bar_shift = DISCRIMINANT_BAR_SHIFT});
+        std::move(plot->values), {.labels_from = &dat_variable(source.spec.variables[variable])});
 }
 
 }  // namespace zem::discriminant

@@ -100,8 +100,7 @@ std::optional<GraphRecord> score_histogram(const ScoreRequest& request, int root
     auto plot = dsc_read_plot_values<double>(context.reader(), HISTOGRAM_CAPACITY, score_of);
     if (!can_be_drawn(plot)) return std::nullopt;
     std::optional<GraphRecord> graph = srg_histogram_with_normal_curve(
-        {histogram_title(request, root, group)}, std::move(plot->values),
-        {.bar_shift = DISCRIMINANT_BAR_SHIFT});
+        {histogram_title(request, root, group)}, std::move(plot->values));
     if (!graph) refuse(" Less than 3 valid values ");
     return graph;
 }

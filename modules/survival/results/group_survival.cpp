@@ -58,7 +58,8 @@ GraphRecord group_survival_plot(std::span<const GroupLifeTable> tables,
     const std::string title =
         kind == Surviving::cumulative ? "Cumulative Percent Surviving" : "Percent Surviving";
     SurvivalPlot plot{
-        .texts = {.titles = {title}, .x_caption = "Interval Start", .y_caption = title}};
+        .texts = {.titles = {title}, .x_caption = "Interval Start", .y_caption = title},
+        .values = PERCENTAGES};
     for (const GroupInterval& interval : tables.front()) {
         plot.interval_starts.push_back(interval.lower_limit);
     }

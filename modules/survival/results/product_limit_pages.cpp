@@ -66,10 +66,13 @@ ResultsSheetCall percentile_sheet(const SurvivalPercentiles& percentiles) {
 
 GraphRecord product_limit_plot(const ProductLimit& estimate, CurveScale scale) {
     std::vector<GraphPoint> points;
-    for (const CurvePoint& point : product_limit_curve(estimate.steps, scale)) {
+    for (const CurvePoint& point : product_limit_curve(estimate, scale)) {
         points.push_back({point.x, point.y});
     }
-    return out_product_limit_plot(plot_texts(scale), std::move(points));
+    const PlotBounds bounds{
+        .x = scale == CurveScale::linear ? NOT_NEGATIVE : PossibleValues{},
+        .y = scale == CurveScale::log_time_and_survival ? NOT_POSITIVE : PROPORTIONS};
+    return out_product_limit_plot(plot_texts(scale), std::move(points), bounds);
 }
 
 }  // namespace zem::survival

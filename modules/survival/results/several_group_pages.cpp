@@ -35,7 +35,7 @@ std::optional<GraphRecord> histogram_of_times(std::span<const Observation> obser
         times.push_back(observation.time);
     }
     return out_build_histogram({"Frequency Distribution of Survival Times", subtitle},
-                               std::move(times));
+                               std::move(times), NOT_NEGATIVE);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "modules/survival/stats/product_limit.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 
@@ -66,18 +67,27 @@ ProductLimit sur_compute_product_limit(std::span<const Observation> observations
     return result;
 }
 
-std::vector<CurvePoint> product_limit_curve(std::span<const ProductLimitStep> steps,
-                                            CurveScale scale) {
+std::vector<CurvePoint> product_limit_curve(const ProductLimit& estimate, CurveScale scale) {
     const bool log_time = scale != CurveScale::linear;
     const bool log_survival = scale == CurveScale::log_time_and_survival;
     std::vector<CurvePoint> points;
-    for (const ProductLimitStep& step : steps) {
-        if ((log_time && step.time <= 0) || (log_survival && step.survival <= 0)) {
-            continue;
-        }
-        points.push_back({.x = log_time ? std::log(step.time) : step.time,
-                          .y = log_survival ? std::log(step.survival) : step.survival});
+    const auto add = [&](double time, double survival) {
+        if ((log_time && time <= 0) || (log_survival && survival <= 0)) return;
+        points.push_back({.x = log_time ? std::log(time) : time,
+                          .y = log_survival ? std::log(survival) : survival});
+    };
+    if (estimate.rows.empty()) return points;
+
+    const double first_time = estimate.rows.front().observation.time;
+    const double last_time = estimate.rows.back().observation.time;
+    add(std::min(first_time, 0.0), 1);
+    for (const ProductLimitStep& step : estimate.steps) {
+        add(step.time, step.survival);
     }
+    // The estimate holds from the last death until the last time at which anyone was seen.
+    const bool followed_beyond = estimate.steps.empty() || estimate.steps.back().time < last_time;
+    if (followed_beyond)
+        add(last_time, estimate.steps.empty() ? 1 : estimate.steps.back().survival);
     return points;
 }
 

@@ -45,8 +45,9 @@ struct CurvePoint {
     double y;
 };
 
-/// Survival over time, with natural logarithms as asked. Points that have none are left out.
-std::vector<CurvePoint> product_limit_curve(std::span<const ProductLimitStep> steps,
-                                            CurveScale scale);
+/// Survival over time, with natural logarithms as asked: from S = 1 at time 0 (or at the first
+/// time, when that is negative) through every death to the last time observed, censored or not.
+/// Points that have no logarithm are left out.
+std::vector<CurvePoint> product_limit_curve(const ProductLimit& estimate, CurveScale scale);
 
 }  // namespace zem::survival

@@ -22,9 +22,9 @@ void srg_quick_histogram(const Settings& settings, int place) {
     if (!values) return;
     const Variable* variable = of_time ? nullptr : &dat_variable(predictors[place]);
     const std::string name = of_time ? variable_names(settings).time : variable->name;
-    const auto graph =
-        srg_histogram_with_normal_curve({"Frequency Distribution: " + out_squeeze_text(name)},
-                                        std::move(*values), {.labels_from = variable});
+    const auto graph = srg_histogram_with_normal_curve(
+        {"Frequency Distribution: " + out_squeeze_text(name)}, std::move(*values),
+        {.labels_from = variable, .possible = of_time ? NOT_NEGATIVE : PossibleValues{}});
     if (graph) out_show_graph(*graph);
 }
 

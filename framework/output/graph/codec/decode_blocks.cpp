@@ -86,17 +86,20 @@ GraphSeries decode_series(const SeriesBlocks& blocks, std::size_t slot) {
     };
     const auto series_class = static_cast<SeriesClass>(byte_at(blocks.series, CLASS));
     const double bar_width = real_at(blocks.series, BAR_WIDTH);
-    return {.series_class = series_class,
-            .points = decode_points(blocks),
-            .legend = trimmed_text(blocks.series, LEGEND, LEGEND_SIZE),
-            .second_legend = trimmed_text(blocks.series, SECOND_LEGEND, LEGEND_SIZE),
-            .markers = series_class == SeriesClass::points || setting(MARKERS_ON) == 1,
-            .marker_symbol = setting(MARKER_SYMBOL),
-            .marker_colour = setting(MARKER_COLOUR),
-            .bar_colour = setting(BAR_COLOUR),
-            .line_dash = setting(LINE_DASH),
-            .line_colour = setting(LINE_COLOUR),
-            .bar_width = std::isfinite(bar_width) ? std::abs(bar_width) : 0};
+    GraphSeries series{.series_class = series_class,
+                       .points = decode_points(blocks),
+                       .legend = trimmed_text(blocks.series, LEGEND, LEGEND_SIZE),
+                       .second_legend = trimmed_text(blocks.series, SECOND_LEGEND, LEGEND_SIZE),
+                       .markers = series_class == SeriesClass::points || setting(MARKERS_ON) == 1,
+                       .marker_symbol = setting(MARKER_SYMBOL),
+                       .marker_colour = setting(MARKER_COLOUR),
+                       .bar_colour = setting(BAR_COLOUR),
+                       .line_dash = setting(LINE_DASH),
+                       .line_colour = setting(LINE_COLOUR),
+                       .bar_width = std::isfinite(bar_width) ? std::abs(bar_width) : 0};
+    if (series.has_bars() && byte_at(blocks.series, BAR_STYLE) == CLASS_BARS)
+        series.bar_placement = BarPlacement::below_boundary;
+    return series;
 }
 
 bool can_be_drawn(const GraphSeries& series) {

@@ -46,12 +46,10 @@ void encode_legend(Block field, std::string_view legend) {
 
 void encode_bars(Block block, const GraphSeries& series) {
     using namespace series_block;
-    constexpr std::uint8_t HISTOGRAM_STYLE = 2;
-    constexpr std::uint8_t CATEGORY_STYLE = 6;
     block[FORMER_BAR_COLOUR] = block[BAR_COLOUR];
     set_byte(block, BARS_ON, 1);
     set_byte(block, BAR_STYLE,
-             series.series_class == SeriesClass::bars ? CATEGORY_STYLE : HISTOGRAM_STYLE);
+             series.bar_placement == BarPlacement::below_boundary ? CLASS_BARS : CATEGORY_BARS);
     set_real(block, BAR_WIDTH, series.bar_width);
 }
 

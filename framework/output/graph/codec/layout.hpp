@@ -152,6 +152,10 @@ inline constexpr std::size_t FORMER_BAR_COLOUR = 0x55;
 inline constexpr std::size_t FILLED = 0x59;
 inline constexpr std::size_t BAR_WIDTH = 0x5E;
 
+/// The bar styles: bars that fill the class below their x, and bars centred on it.
+inline constexpr std::uint8_t CLASS_BARS = 2;
+inline constexpr std::uint8_t CATEGORY_BARS = 6;
+
 inline constexpr std::size_t LEGEND_SIZE = 11;
 inline constexpr std::size_t STYLES_SIZE = 21;
 inline constexpr std::size_t FEWEST_POINTS = 10;

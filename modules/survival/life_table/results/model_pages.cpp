@@ -21,17 +21,19 @@ struct FunctionPage {
     std::string_view plot_title;
     std::string_view observed_title;
     std::string_view y_caption;
+    PossibleValues values;
 };
 
 /// In the order of `SurvivalFunction`. The hazard is never plotted without a fit.
 constexpr std::array<FunctionPage, 3> FUNCTION_PAGES{{
-    {&SurvivalCurves::hazard,
-     "Estimates of Hazard Function, Model: ", "LS Estimates of Hazard Rates", "", "Hazard Rate"},
+    {&SurvivalCurves::hazard, "Estimates of Hazard Function, Model: ",
+     "LS Estimates of Hazard Rates", "", "Hazard Rate", NOT_NEGATIVE},
     {&SurvivalCurves::survival,
      "Estimates of Survivorship Function, Model: ", "LS Estimates of Survivorship Function",
-     "Observed Survivorship Function", "Cumulative Proportion Surviving"},
-    {&SurvivalCurves::density, "Estimates of Prob. Density Function; Model: ",
-     "LS Estimates of Probability Density", "Observed Probability Density", "Probability Density"},
+     "Observed Survivorship Function", "Cumulative Proportion Surviving", PROPORTIONS},
+    {&SurvivalCurves::density,
+     "Estimates of Prob. Density Function; Model: ", "LS Estimates of Probability Density",
+     "Observed Probability Density", "Probability Density", NOT_NEGATIVE},
 }};
 
 const FunctionPage& page_of(SurvivalFunction function) {
@@ -147,7 +149,8 @@ GraphRecord function_plot(const LifeTable& table, const LifeTableFits& fits, Haz
                                 .y_caption = std::string(page.y_caption)},
                       .series = function_series(table, fits, model, function),
                       .extend_axis = form.extend_axis,
-                      .label_negative_starts = form.label_negative_starts};
+                      .label_negative_starts = form.label_negative_starts,
+                      .values = page.values};
     if (fits.any_usable(model)) {
         plot.texts.titles = {std::string(page.plot_title), with_model("Model: ", model),
                              WEIGHTS_NOTE};

@@ -60,6 +60,48 @@ TEST(AxisScaling, AlwaysEnclosesTheDataInAFewFiniteSteps) {
     }
 }
 
+TEST(AxisScaling, CutsEveryRangeWithAWidthIntoStepsOfIt) {
+    for (int width_decade = -9; width_decade <= 9; ++width_decade) {
+        for (int low_decade = -9; low_decade <= 9; ++low_decade) {
+            const double low = std::pow(10.0, low_decade);
+            const double width = std::pow(10.0, width_decade);
+            const Range data{low, low + width};
+            const double near = data.maximum * 1e-15;
+            SCOPED_TRACE(testing::Message() << "width " << width << " from " << low);
+            const AxisScale scale = out_scale_axis(data, 10);
+            EXPECT_LE(scale.minimum, data.minimum + near);
+            EXPECT_GE(scale.maximum, data.maximum - near);
+            if (width > data.maximum * 1e-11) {
+                // The margins and the round limits take at most two more widths.
+                EXPECT_LE(scale.maximum - scale.minimum, 3.00001 * width);
+                EXPECT_LE(scale.step, width);
+                EXPECT_GE((scale.maximum - scale.minimum) / scale.step, 4 - 1e-9);
+            } else if (width < data.maximum * 1e-13) {
+                EXPECT_GT(scale.maximum - scale.minimum, 1000 * width) << "opened";
+            }
+        }
+    }
+}
+
+TEST(AxisScaling, StopsAtTheBoundsOfWhatIsPossibleUnlessTheDataPassThem) {
+    const struct {
+        const char* what;
+        Range data;
+        PossibleValues possible;
+        AxisScale scale;
+    } cases[] = {
+        {"days", {0, 2640}, NOT_NEGATIVE, {0, 3000, 500}},
+        {"proportions", {0.35, 1}, PROPORTIONS, {0.2, 1, 0.1}},
+        {"percentages", {0, 100}, PERCENTAGES, {0, 100, 10}},
+        {"log proportions", {-2.3, 0}, NOT_POSITIVE, {-2.6, 0, 0.2}},
+        {"a fitted value below 0", {-0.3, 0.9}, PROPORTIONS, {-0.6, 1, 0.2}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        expect_scale(out_scale_axis(c.data, 14, c.possible), c.scale);
+    }
+}
+
 GraphRecord line_through(std::vector<GraphPoint> points) {
     return {.texts = {.x_caption = "DATE", .y_caption = "SIZE"},
             .series = {{.points = std::move(points)}}};

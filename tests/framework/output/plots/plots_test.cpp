@@ -120,10 +120,14 @@ SurvivalPlot plot_over(std::vector<double> starts) {
 }
 
 TEST(SurvivalPlot, LabelsTheIntervalStartsWithTheirDecimals) {
-    // The axis runs from -1 to 4.5: seven whole intervals, so two labels follow the last start.
+    // The axis of times runs from 0, not -1, to 4.25: five whole intervals, so no label follows
+    // the last start.
     const GraphRecord graph = out_survival_plot(plot_over({0, 0.75, 1.5, 2.25, 3}));
-    EXPECT_THAT(label_texts(graph),
-                ElementsAre("0.00", ".75", "1.50", "2.25", "3.00", "3.75", "4.50"));
+    EXPECT_THAT(label_texts(graph), ElementsAre("0.00", ".75", "1.50", "2.25", "3.00"));
+    // From 0 to 85: eight whole intervals, so one label follows.
+    const GraphRecord decades = out_survival_plot(plot_over({0, 10, 20, 30, 40, 50, 60}));
+    ASSERT_EQ(decades.labels.size(), 8U);
+    EXPECT_EQ(decades.labels.back().position, 70);
 
     EXPECT_EQ(out_survival_plot(plot_over({5, 5, 5})).labels.size(), 3U);
     std::vector<double> many(25);

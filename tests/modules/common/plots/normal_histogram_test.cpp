@@ -56,12 +56,26 @@ TEST(NormalHistogram, TheCurveExpectsTheCasesOfOneClassWidth) {
     EXPECT_NEAR(std::ranges::max(curve, {}, &GraphPoint::y).y, 11.928, 0.005);
 }
 
-TEST(NormalHistogram, AShiftMovesTheBarsAlone) {
-    const GraphRecord plain = histogram_of({0, 9, 19});
-    const GraphRecord shifted = histogram_of({0, 9, 19}, {.bar_shift = DISCRIMINANT_BAR_SHIFT});
-    EXPECT_DOUBLE_EQ(bars_of(shifted).begin()->first,
-                     bars_of(plain).begin()->first - 0.4 * plain.x_axis.scale->step);
-    EXPECT_EQ(shifted.series.back().points[0].x, plain.series.back().points[0].x);
+TEST(NormalHistogram, BarsStandOverTheirClassesOrCentredOnTheirValues) {
+    // R: mtcars$carb, whose 7 cars with one carburettor make the first bar
+    const GraphSeries carb = histogram_of({4, 4, 1, 1, 2, 1, 4, 2, 2, 4, 4, 3, 3, 3, 4, 4,
+                                           4, 1, 2, 1, 1, 2, 2, 4, 2, 1, 2, 2, 4, 6, 8, 2})
+                                 .series.front();
+    EXPECT_EQ(carb.points[0].y, 7);
+    EXPECT_DOUBLE_EQ(carb.bar_sides(carb.points[0].x).left, 0.6);
+    EXPECT_DOUBLE_EQ(carb.bar_sides(carb.points[0].x).right, 1.4);
+
+    for (const std::vector<double>& values :
+         {std::vector<double>{0, 9, 19}, {0.5, 1.25, 2.5, 2.75, 7.5}}) {
+        const GraphSeries bars = histogram_of(values).series.front();
+        for (const GraphPoint& bar : bars.points) {
+            const BarSides sides = bars.bar_sides(bar.x);
+            EXPECT_EQ(std::ranges::count_if(
+                          values, [&](double v) { return v >= sides.left && v < sides.right; }),
+                      bar.y)
+                << "the bar over " << sides.left << " to " << sides.right;
+        }
+    }
 }
 
 TEST(NormalHistogram, NeedsThreeValues) {

@@ -62,14 +62,50 @@ TEST(ProductLimit, ACurveThatEndsAtExactlyOneHalfHasAMedianButNoLaterPercentile)
 }
 
 TEST(ProductLimit, LogarithmicCurvesLeaveOutZeros) {
-    const auto steps = sur_compute_product_limit(sample("0 3 8 9")).steps;
-    EXPECT_EQ(product_limit_curve(steps, CurveScale::linear).size(), 4);
+    const ProductLimit steps = sur_compute_product_limit(sample("0 3 8 9"));
+    EXPECT_EQ(product_limit_curve(steps, CurveScale::linear).size(), 5);
     EXPECT_THAT(column(product_limit_curve(steps, CurveScale::log_time), &CurvePoint::y),
                 figures({0.5, 0.25, 0}));
 
     const auto both = product_limit_curve(steps, CurveScale::log_time_and_survival);
     EXPECT_THAT(column(both, &CurvePoint::x), figures({std::log(3), std::log(8)}));
     EXPECT_THAT(column(both, &CurvePoint::y), figures({std::log(0.5), std::log(0.25)}));
+}
+
+TEST(ProductLimit, TheCurveRunsFromOneToTheLastFollowUp) {
+    // survival::ovarian: R's survfit falls from 1 at 59 days to 0.4967320 at 638, and the last
+    // of the patients followed beyond is censored at 1227 (tests/data/survival/plots.R).
+    const ProductLimit ovarian =
+        sur_compute_product_limit(read_observations({.name = "ovarian", .status = "STATUS"}));
+    const std::vector<CurvePoint> curve = product_limit_curve(ovarian, CurveScale::linear);
+    ASSERT_EQ(curve.size(), 14U);
+    EXPECT_EQ(curve.front().x, 0);
+    EXPECT_EQ(curve.front().y, 1);
+    EXPECT_EQ(curve[1].x, 59);
+    EXPECT_NEAR(curve[1].y, 0.9615385, 1e-7);
+    EXPECT_EQ(curve.back().x, 1227);
+    EXPECT_NEAR(curve.back().y, 0.4967320, 1e-7);
+
+    const std::vector<CurvePoint> logs = product_limit_curve(ovarian, CurveScale::log_time);
+    EXPECT_DOUBLE_EQ(logs.front().x, std::log(59)) << "no logarithm of time 0";
+    EXPECT_DOUBLE_EQ(logs.back().x, std::log(1227));
+
+    const struct {
+        const char* times;
+        std::vector<double> x;
+        std::vector<double> y;
+    } cases[] = {
+        {"-2 3 5+", {-2, -2, 3, 5}, {1, 2.0 / 3, 1.0 / 3, 1.0 / 3}},
+        {"4+ 6+", {0, 6}, {1, 1}},
+        {"2 7", {0, 2, 7}, {1, 0.5, 0}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.times);
+        const auto points =
+            product_limit_curve(sur_compute_product_limit(sample(c.times)), CurveScale::linear);
+        EXPECT_THAT(column(points, &CurvePoint::x), figures(c.x));
+        EXPECT_THAT(column(points, &CurvePoint::y), figures(c.y));
+    }
 }
 
 }  // namespace
