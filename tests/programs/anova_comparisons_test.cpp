@@ -178,9 +178,11 @@ TEST_F(AnovaComparisons, PostHocTestsCountTheObservationsBehindAMean) {
     EXPECT_NEAR(p("LSD TEST", 3, 2), .05134531, 1e-5);
     EXPECT_NEAR(p("Sheffé", 3, 2), .1452901, 1e-5);
     EXPECT_NEAR(p("Tukey LSD", 3, 2), .1225824, 1e-5);
+    // Two groups in the first month differ in their cases: R, the pooled variance of
+    // lm(WL1 ~ group) on 31 df, in pt and in ptukey(|t| sqrt(2), 9, 31).
     run(WEIGHT_LOSS, "h12<enter><esc><esc>" + tests);
-    EXPECT_NEAR(p("LSD TEST", 4, 1), .02512613, 1e-5);
-    EXPECT_NEAR(p("Tukey LSD", 4, 1), .3609662, 1e-5);
+    EXPECT_NEAR(p("LSD TEST", 4, 1), .2055843, 1e-5);
+    EXPECT_NEAR(p("Tukey LSD", 4, 1), .9259536, 1e-5);
 }
 
 // anova of nested lm fits.
@@ -223,7 +225,8 @@ TEST_F(AnovaComparisons, CovariatesAdjustEveryComparison) {
                       "h1<enter><esc>t<enter>" + PRINT + "<esc>");
     EXPECT_NEAR(row("Planned Comparison", "PRESTIGE").at(2), 20.713917, 1e-4);
     EXPECT_NEAR(numbers_after(run_.listing, "LATENT ROOT 1").at(0), .351073, 1e-5);
-    EXPECT_NEAR(p("Tukey LSD", 3, 1), .021338, 1e-5);
+    // The contrast of lm(prestige ~ type + education), with its variance from vcov.
+    EXPECT_NEAR(p("Tukey LSD", 3, 1), .1109645, 1e-5);
 }
 
 TEST_F(AnovaComparisons, EveryDescriptivePlotIsDrawn) {

@@ -100,13 +100,11 @@ private:
     void compare(PostHocMethod method) const {
         const std::optional<int> measure = mnv_select_dependent_variable(analysis_);
         if (!measure) return;
-        const SumOfSquares error = averaged_tests(test_)[*measure].error;
-        if (error.mean_square() <= 0) return refuse(" No error term for this test. ");
+        const PostHocProblem problem =
+            post_hoc_problem(analysis_, effect_, test_, means_, *measure);
+        if (problem.error.mean_square <= 0) return refuse(" No error term for this test. ");
 
         con_show_wait_text(LAST_ROW, FRAME.column + 2, " Computing ... ");
-        const PostHocProblem problem =
-            post_hoc_problem(analysis_, effect_, means_, *measure,
-                             {error.mean_square(), static_cast<double>(error.df)});
         out_show_results_sheet(probability_table(problem, method));
         if (is_multiple_range_test(method)) mnv_show_critical_ranges(problem, method);
     }

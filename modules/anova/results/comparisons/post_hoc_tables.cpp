@@ -1,11 +1,13 @@
 #include "modules/anova/results/comparisons/post_hoc_tables.hpp"
 
 #include <algorithm>
+#include <utility>
 
 #include "framework/console/text/number_format.hpp"
 #include "framework/console/text/text.hpp"
 #include "modules/anova/results/figure_text.hpp"
 #include "modules/anova/results/names.hpp"
+#include "modules/anova/stats/analyses/post_hoc_means.hpp"
 #include "modules/common/results/p_level_column.hpp"
 #include "platform/code_page.hpp"
 
@@ -41,15 +43,15 @@ std::string mean_text(const ComparedMean& mean) {
 }  // namespace
 
 PostHocProblem post_hoc_problem(const Analysis& analysis, const Effect& effect,
-                                const MeansTable& means, int measure, const PostHocError& error) {
+                                const TestMatrices& test, const MeansTable& means, int measure) {
+    PostHocMeans compared = post_hoc_means(analysis.table, effect, test, means, measure);
     PostHocProblem problem{.variable = measure_name(analysis, measure),
                            .effect_name = mnv_write_effect_name(analysis.design(), effect),
                            .level_heading = level_heading(analysis, means.factors),
-                           .error = error};
+                           .means = std::move(compared.means),
+                           .error = std::move(compared.error)};
     for (const MeansRow& row : means.rows) {
         problem.labels.push_back(level_labels(analysis, means.factors, row.levels));
-        problem.means.push_back(row.means ? ComparedMean{(*row.means)[measure], row.observations}
-                                          : ComparedMean{});
     }
     return problem;
 }

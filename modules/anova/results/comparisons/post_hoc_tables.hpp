@@ -9,6 +9,7 @@
 #include "framework/output/sheet/results_sheet.hpp"
 #include "modules/anova/results/analysis.hpp"
 #include "modules/anova/stats/analyses/effect_means.hpp"
+#include "modules/anova/stats/engine/test_matrices.hpp"
 #include "modules/anova/stats/posthoc/post_hoc.hpp"
 
 namespace zem::anova {
@@ -24,7 +25,7 @@ struct PostHocProblem {
 };
 
 PostHocProblem post_hoc_problem(const Analysis& analysis, const Effect& effect,
-                                const MeansTable& means, int measure, const PostHocError& error);
+                                const TestMatrices& test, const MeansTable& means, int measure);
 
 /// The p-level of every pair. A mean keeps its number, as in "{2}", wherever it is ranked.
 ResultsSheetCall probability_table(const PostHocProblem& problem, PostHocMethod method);

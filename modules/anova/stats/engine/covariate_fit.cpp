@@ -38,6 +38,12 @@ Variation CovariateFit::residual() const {
     return rest;
 }
 
+SymmetricMatrix CovariateFit::covariate_precision() const {
+    std::vector<int> indexes(covariates());
+    std::iota(indexes.begin(), indexes.end(), dependents_);
+    return swept_.select(indexes) * -1.0;
+}
+
 Variation CovariateFit::explained() const {
     return excess({leading_block(unadjusted_.sscp, dependents_), unadjusted_.df}, residual());
 }

@@ -29,6 +29,10 @@ public:
         return -swept_(dependents_ + covariate, dependents_ + covariate);
     }
 
+    /// W^-1, with W the sums of squares and products of the covariates: the variances and
+    /// covariances of the weights over that of the residual.
+    SymmetricMatrix covariate_precision() const;
+
     // Sums of squares before the regression.
     double dependent_ss(int dependent) const { return unadjusted_.sscp(dependent, dependent); }
     double covariate_ss(int covariate) const {

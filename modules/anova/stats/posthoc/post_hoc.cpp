@@ -30,16 +30,47 @@ std::vector<int> table_order(PostHocMethod method, std::span<const ComparedMean>
     return order;
 }
 
-/// The squared difference over its variance. Spjotvoll and Stoline (1973) give both means the
-/// smaller count.
-double t_squared(PostHocMethod method, const ComparedMean& a, const ComparedMean& b,
-                 double mean_square) {
-    const auto n_a = static_cast<double>(a.count);
-    const auto n_b = static_cast<double>(b.count);
+/// What the counts give the variance of a difference. Spjotvoll and Stoline (1973) give both
+/// means the smaller count.
+double count_weight(PostHocMethod method, double n_a, double n_b) {
+    return method == PostHocMethod::tukey_unequal_n ? 2 / std::min(n_a, n_b) : 1 / n_a + 1 / n_b;
+}
+
+/// d' W^-1 d: how far apart the covariates put two adjusted means.
+double covariate_distance(const ComparedMean& a, const ComparedMean& b,
+                          const SymmetricMatrix& precision) {
+    if (precision.order() == 0) return 0;
+    std::vector<double> d(a.covariate_means.size());
+    for (std::size_t c = 0; c < d.size(); ++c)
+        d[c] = a.covariate_means[c] - b.covariate_means[c];
+    return quadratic_form(precision, d);
+}
+
+struct PairError {
+    double variance = 0;  ///< of the difference
+    double df = 0;
+};
+
+PairError pair_error(PostHocMethod method, const ComparedMean& a, const ComparedMean& b,
+                     const PostHocError& error) {
+    if (!error.between_groups.empty() && a.group != b.group) {
+        const auto n_a = static_cast<double>(a.cases);
+        const auto n_b = static_cast<double>(b.cases);
+        const CaseError& at_a = error.between_groups[a.occasion];
+        const CaseError& at_b = error.between_groups[b.occasion];
+        if (a.occasion == b.occasion) {
+            return {at_a.mean_square * count_weight(method, n_a, n_b), at_a.df};
+        }
+        // Different cases on different occasions: the two means are independent.
+        const double variance = method == PostHocMethod::tukey_unequal_n
+                                    ? (at_a.mean_square + at_b.mean_square) / std::min(n_a, n_b)
+                                    : at_a.mean_square / n_a + at_b.mean_square / n_b;
+        return {variance, at_a.df};
+    }
     const double weight =
-        method == PostHocMethod::tukey_unequal_n ? 2 / std::min(n_a, n_b) : 1 / n_a + 1 / n_b;
-    const double difference = a.mean - b.mean;
-    return difference * difference / (mean_square * weight);
+        count_weight(method, static_cast<double>(a.count), static_cast<double>(b.count));
+    return {error.mean_square * (weight + covariate_distance(a, b, error.covariate_precision)),
+            error.df};
 }
 
 /// The p-level of a pair that is judged as one of `family` means.
@@ -58,12 +89,23 @@ std::optional<double> p_level(PostHocMethod method, double t2, int family, doubl
     return tails->above;
 }
 
-double harmonic_mean_count(std::span<const ComparedMean> means) {
-    double reciprocals = 0;
-    for (const ComparedMean& mean : means) {
-        if (has_cases(mean)) reciprocals += 1 / static_cast<double>(mean.count);
+/// Of the difference, over all pairs of means with cases, on the error of the effect's test.
+double mean_pair_variance(std::span<const ComparedMean> means, const PostHocError& error) {
+    double sum = 0;
+    int pairs = 0;
+    for (std::size_t i = 0; i < means.size(); ++i) {
+        for (std::size_t j = 0; j < i; ++j) {
+            if (!has_cases(means[i]) || !has_cases(means[j])) continue;
+            const ComparedMean& a = means[i];
+            const ComparedMean& b = means[j];
+            sum +=
+                error.mean_square * (count_weight(PostHocMethod::lsd, static_cast<double>(a.count),
+                                                  static_cast<double>(b.count)) +
+                                     covariate_distance(a, b, error.covariate_precision));
+            ++pairs;
+        }
     }
-    return count_with_cases(means) / reciprocals;
+    return sum / pairs;
 }
 
 }  // namespace
@@ -82,8 +124,11 @@ PostHocTable mnv_compute_post_hoc_probabilities(PostHocMethod method,
             const ComparedMean& b = means[table.order[j]];
             if (!has_cases(a) || !has_cases(b)) continue;
             const int family = is_multiple_range_test(method) ? i - j + 1 : k;
-            const double t2 = t_squared(method, a, b, error.mean_square);
-            table.p[i][j] = table.p[j][i] = p_level(method, t2, family, error.df);
+            const PairError pair = pair_error(method, a, b, error);
+            if (!(pair.variance > 0)) continue;
+            const double difference = a.mean - b.mean;
+            table.p[i][j] = table.p[j][i] =
+                p_level(method, difference * difference / pair.variance, family, pair.df);
         }
     }
     return table;
@@ -97,7 +142,7 @@ std::vector<std::optional<double>> mnv_critical_ranges(PostHocMethod method,
     std::vector<std::optional<double>> ranges(steps);
     if (steps == 0 || !(error.mean_square > 0)) return ranges;
 
-    const double standard_error = std::sqrt(error.mean_square / harmonic_mean_count(means));
+    const double standard_error = std::sqrt(mean_pair_variance(means, error) / 2);
     for (int step = 1; step <= steps; ++step) {
         const double level = std::pow(1 - alpha, method == PostHocMethod::duncan ? step : 1);
         if (const auto q = mnv_studentized_range_quantile(level, error.df, step + 1)) {

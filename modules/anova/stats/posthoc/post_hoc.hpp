@@ -5,6 +5,8 @@
 #include <span>
 #include <vector>
 
+#include "modules/common/algebra/matrix.hpp"
+
 namespace zem::anova {
 
 inline constexpr int MAX_POST_HOC_MEANS = 50;
@@ -24,12 +26,30 @@ constexpr bool is_multiple_range_test(PostHocMethod method) {
 struct ComparedMean {
     double mean = 0;
     std::int64_t count = 0;  ///< observations behind it; with none it takes no part in any test
+    /// Of the covariates, behind an adjusted mean; empty for a plain one.
+    std::vector<double> covariate_means;
+    // In an effect of between and within factors: the number of the mean's level combination of
+    // its between factors and of its within factors, and the cases behind it, each counted once.
+    int group = 0;
+    int occasion = 0;
+    std::int64_t cases = 0;
+};
+
+/// The variance of the mean of one case at a level combination of the within factors.
+struct CaseError {
+    double mean_square = 0;
+    double df = 0;
 };
 
 /// The error term of the overall test of the effect.
 struct PostHocError {
     double mean_square = 0;
     double df = 0;
+    /// W^-1 of `CovariateFit::covariate_precision`, which adjusted means call for; order 0 else.
+    SymmetricMatrix covariate_precision;
+    /// In an effect of between and within factors, one for each combination of its within levels:
+    /// two means of different groups are different cases. Empty for any other effect.
+    std::vector<CaseError> between_groups;
 };
 
 struct PostHocTable {
@@ -41,13 +61,18 @@ struct PostHocTable {
     std::vector<std::vector<std::optional<double>>> p;
 };
 
-/// The p-level of every pair of means, each from the counts of that pair.
+/// The p-level of every pair of means, each from the variance of that pair's difference:
+/// MSE (1/n_a + 1/n_b + d' W^-1 d), d the difference of the covariate means. Means of different
+/// groups in an effect of between and within factors are compared on the variation between cases:
+/// MS (1/n_a + 1/n_b) at one level combination of the within factors, MS_a/n_a + MS_b/n_b at two.
 PostHocTable mnv_compute_post_hoc_probabilities(PostHocMethod method,
                                                 std::span<const ComparedMean> means,
                                                 const PostHocError& error);
 
-/// The critical ranges of a multiple range test, from the harmonic mean of the counts. Element i is
-/// the range of i + 2 means. Duncan's are empty once (1 - alpha)^(i + 1) is below .90.
+/// The critical ranges of a multiple range test, from the error of the effect's test and the
+/// average variance of a difference over all pairs, which is 2 MSE over the harmonic mean of the
+/// counts for plain means. Element i is the range of i + 2 means. Duncan's are empty once (1 -
+/// alpha)^(i + 1) is below .90.
 std::vector<std::optional<double>> mnv_critical_ranges(PostHocMethod method,
                                                        std::span<const ComparedMean> means,
                                                        const PostHocError& error, double alpha);

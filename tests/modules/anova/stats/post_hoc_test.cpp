@@ -8,12 +8,15 @@
 
 #include "framework/data/math/probability.hpp"
 #include "grouped_data.hpp"
+#include "modules/anova/stats/analyses/post_hoc_means.hpp"
 #include "modules/anova/stats/posthoc/studentized_range.hpp"
+#include "sample_tables.hpp"
 
 namespace zem::anova {
 namespace {
 
 using enum PostHocMethod;
+using namespace test;
 using testing::Each;
 using testing::ElementsAre;
 
@@ -205,6 +208,59 @@ TEST(PostHoc, RepeatedMeasuresCountTheObservationsBehindAMean) {
                               {scheffe, 2, 3, 0.1452901},
                               {tukey, 2, 3, 0.1225824}});
     expect_p_levels(interaction, {{lsd, 1, 4, 0.02512613}, {tukey, 1, 4, 0.3609662}});
+}
+
+// R: lm(mpg ~ factor(cyl) + wt) on mtcars; each pair's contrast of the coefficients, with its
+// variance from vcov, as t on 28 df in pt, pf(t^2 / 2, 2, 28) and ptukey(|t| sqrt(2), 3, 28).
+// The ranges are qtukey(.95, r, 28) sqrt(v / 2), v the average of the three variances.
+TEST(PostHoc, AdjustedMeansCarryTheErrorOfTheSlope) {
+    const Study cars{"../discriminant/mtcars",
+                     {.between = {{.name = "CYL", .codes = {4, 6, 8}}}},
+                     {"MPG"},
+                     {"WT"}};
+    const CellTable table = cars.table();
+    const Effect cylinders = effect(table, "1");
+    const PostHocMeans compared = post_hoc_means(
+        table, cylinders, tested(table, "1"), adjusted_effect_means(table, cylinders)->groups, 0);
+    const Comparison adjusted{compared.means, compared.error};
+    expect_p_levels(adjusted, {{lsd, 1, 2, 0.004717834},
+                               {lsd, 1, 3, 0.0009991893},
+                               {lsd, 2, 3, 0.1919558},
+                               {scheffe, 1, 3, 0.004050987},
+                               {scheffe, 2, 3, 0.4204101},
+                               {tukey, 1, 2, 0.01269696},
+                               {tukey, 2, 3, 0.3870823},
+                               // 8 and 6 cylinders are next to each other in rank, 8 and 4 not
+                               {newman_keuls, 2, 3, 0.1919558},
+                               {newman_keuls, 1, 3, 0.002785371}});
+    EXPECT_NEAR(adjusted.range(newman_keuls, 2), 3.01388, 5e-6);
+    EXPECT_NEAR(adjusted.range(newman_keuls, 3), 3.640582, 5e-6);
+}
+
+// O'Brien and Kaiser, the first hour of each phase, by treatment. R: the pooled variance within
+// the treatments of one occasion, summary(lm(PRE1 ~ treat))$sigma^2, on 13 df; for two occasions
+// and two treatments, s_pre^2 / n_1 + s_post^2 / n_2 on 13 df; within a treatment the error of
+// treat:phase in car::Anova, 33.481 on 26 df, times 2 / n.
+TEST(PostHoc, GroupsInARepeatedMeasuresInteractionDifferInTheirCases) {
+    const Study study{"effects_obrien",
+                      {.between = {between("TREAT", 3)}, .within = {within(3)}},
+                      {"PRE1", "POST1", "FUP1"}};
+    const CellTable table = study.table();
+    const Effect interaction = effect(table, "12");
+    const PostHocMeans compared = post_hoc_means(table, interaction, tested(table, "12"),
+                                                 effect_means(table, interaction).groups, 0);
+    EXPECT_NEAR(compared.error.mean_square, 1.287729, 1e-6);
+    // Mean 3 (g - 1) + p is treatment g at phase p.
+    expect_p_levels({compared.means, compared.error},
+                    {{lsd, 1, 4, 0.5871651}, {lsd, 1, 5, 0.1672182}, {lsd, 1, 2, 0.7827037}});
+
+    // Means of the between factors alone keep the error of their test.
+    const Effect treatment = effect(table, "1");
+    const TestMatrices between = tested(table, "1");
+    const PostHocMeans main =
+        post_hoc_means(table, treatment, between, effect_means(table, treatment).groups, 0);
+    EXPECT_TRUE(main.error.between_groups.empty());
+    EXPECT_EQ(main.error.mean_square, averaged_tests(between)[0].error.mean_square());
 }
 
 TEST(PostHoc, WhatCannotBeComputed) {
