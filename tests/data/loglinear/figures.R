@@ -28,7 +28,7 @@ associations <- function(t) {
   lower <- fit(t, list())
   for (k in 1:n) {
     upper <- if (k < n) fit(t, combn(n, k, simplify = FALSE)) else c(G2 = 0, X2 = 0)
-    cat(sprintf("K = %d: G2 %.6f X2 %.6f\n", k, lower[1] - upper[1], lower[2] - upper[2]))
+    cat(sprintf("K = %d: G2 %.10f X2 %.10f\n", k, lower[1] - upper[1], lower[2] - upper[2]))
     lower <- upper
   }
   for (k in 1:(n - 1)) {
@@ -40,7 +40,7 @@ associations <- function(t) {
       marginal <- if (k == 1) partial else
         fit(t, combn(e, k - 1, simplify = FALSE))[1] - fit(t, list(e))[1]
       df <- prod(dim(t)[e] - 1)
-      cat(sprintf("%s: df %d partial %.6f p %.6f marginal %.6f p %.6f\n", paste(e, collapse = ""),
+      cat(sprintf("%s: df %d partial %.10f p %.10f marginal %.10f p %.10f\n", paste(e, collapse = ""),
                   df, partial, pchisq(partial, df, lower.tail = FALSE), marginal,
                   pchisq(marginal, df, lower.tail = FALSE)))
     }
@@ -63,6 +63,20 @@ for (m in list(with_delta, without)) {
 # With the default criterion the fit takes 13 cycles ("13 iterations: deviation 0.009917005"),
 # G2 116.588 and X2 109.6429 over the cells with E > 0:
 loglin(Titanic, combn(4, 2, simplify = FALSE), eps = 0.01, iter = 50, fit = TRUE)
+
+# The automatic selection on Titanic without delta: the model of all three-factor terms and the
+# one it ends with, each on the cells that its empty margins do not force to 0.
+forced <- function(margins) {
+  zero <- rep(FALSE, nrow(titanic))
+  for (m in margins) zero <- zero | ave(titanic$Freq, titanic[, m], FUN = sum) == 0
+  zero
+}
+all_three <- forced(list(c(1, 2, 3), c(1, 2, 4), c(1, 3, 4), c(2, 3, 4)))
+selected <- forced(list(c(1, 2, 3), c(1, 2, 4), c(1, 3, 4)))
+df.residual(glm(Freq ~ (Class + Sex + Age + Survived)^3, poisson, titanic[!all_three, ]))  # 0
+m <- glm(Freq ~ Class * Sex * Age + Class * Sex * Survived + Class * Age * Survived, poisson,
+         titanic[!selected, ])
+c(deviance(m), df.residual(m))  # 1.685397 on 1 df, leaving out 8 cells
 
 # The models of all effects of order 1, 2 and 3 of three7.csv plus 0.5; the four-factor margins
 # would need 35 x 81 cells.

@@ -56,7 +56,7 @@ const EffectTest& effect_test(const AssociationTests& tests, std::string_view co
 }
 
 // R 4.2.2: loglin(eps = 1e-10) on the counts plus 0.5, in tests/data/loglinear/figures.R. The
-// sheets show three decimals.
+// sheets show three decimals, or four digits of a small figure.
 TEST(Associations, AreThoseOfConvergedFits) {
     const AssociationTests titanic = llm_test_k_factor_effects(titanic_table(), {});
     ASSERT_EQ(titanic.status, AssociationStatus::done);
@@ -73,8 +73,10 @@ TEST(Associations, AreThoseOfConvergedFits) {
     EXPECT_NEAR(order_test(aids, 7).pearson.chi_square, 0.046888, 1e-4);
     EXPECT_NEAR(order_test(aids, 6).likelihood_ratio.chi_square, 2.395601, 1e-4);
     EXPECT_NEAR(order_test(aids, 5).pearson.chi_square, 9.496102, 1e-4);
+    // Shown as .0003048 and .0001235.
     const EffectTest& highest = effect_test(aids, "123567");
-    EXPECT_NEAR(highest.partial.chi_square, 0.000305, 1e-4);
+    EXPECT_NEAR(highest.partial.chi_square, 0.0003048291, 5e-8);
+    EXPECT_NEAR(effect_test(aids, "24567").partial.chi_square, 0.0001234619, 5e-8);
     EXPECT_NEAR(highest.partial.p, 0.986070, 0.001);
     EXPECT_NEAR(highest.marginal.chi_square, 0.018352, 1e-4);
     EXPECT_NEAR(effect_test(aids, "12").marginal.chi_square, 1.065329, 1e-4);

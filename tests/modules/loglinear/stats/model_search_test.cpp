@@ -91,6 +91,20 @@ TEST(ModelSearch, AModelOnManyDfFitsByTheExactChiSquareTail) {
     EXPECT_EQ(text_of(search.best().value().model), "12");
 }
 
+// R 4.2.2: glm(..., poisson) on the cells that the empty margins of each model leave, in
+// tests/data/loglinear/figures.R.
+TEST(ModelSearch, CountsTheDegreesOfFreedomOfTheFittedCells) {
+    ModelSearch search(titanic_table(), {.delta = 0}, {});
+    Recorder log;
+    ASSERT_EQ(search.llm_search_best_model(log), SearchStatus::found);
+    EXPECT_EQ(text_of(log.start.value().model), "123 124 134 234");
+    EXPECT_EQ(log.start->test.df, 0);
+    const TestedModel& best = search.best().value();
+    EXPECT_EQ(text_of(best.model), "123 124 134");
+    EXPECT_NEAR(best.test.chi_square, 1.685397, 0.002);
+    EXPECT_EQ(best.test.df, 1);
+}
+
 TEST(ModelSearch, TheSaturatedModelIsTheResultWhenNoOtherFits) {
     ModelSearch search(admit_table(), {}, {});
     Recorder log;
