@@ -74,6 +74,32 @@ TEST_F(AnovaProgram, AListingWarnsOfEmptyCells) {
     EXPECT_THAT(result.listing, Not(HasSubstr("empty cells")));
 }
 
+// A 4 x 4 Latin square in the cells of rows x columns x treatments, with blank cases to fill up the
+// file. R: anova(lm(Y ~ R + C + T)) on tests/data/anova/effects_latin: the treatments' SS 119.2325
+// on 3 df, and 3.82 on 6 df left.
+TEST_F(AnovaProgram, ALatinSquareInItsFullDesign) {
+    std::string csv =
+        "R,C,T,Y\n"
+        "1,1,1,12.1\n1,2,2,15.3\n1,3,3,10.2\n1,4,4,18.4\n2,1,2,14.8\n2,2,3,11.9\n"
+        "2,3,4,19.6\n2,4,1,13\n3,1,3,9.7\n3,2,4,17.2\n3,3,1,14.1\n3,4,2,16.5\n"
+        "4,1,4,16.9\n4,2,1,12.6\n4,3,2,15.8\n4,4,3,11.3\n";
+    for (int blank = 0; blank < 48; ++blank)
+        csv += ",,,\n";
+    write_data_file("DATA.ZEM", csv);
+    const std::string design = "v1-3<enter>4<enter>o1-4<enter>1-4<enter>1-4<enter>";
+    const std::string main_effects = "le <right> <right> <enter>";
+    const std::string rest_of_total = "r <enter>r<enter>";
+    run(design, "a  " + PRINT + "s3<enter> " + PRINT + "<esc>" + main_effects + rest_of_total +
+                    " " + PRINT);
+    EXPECT_THAT(row("Summary of all Effects", "3 #"), ElementsAre(3, about(39.74417), 0, 0));
+    EXPECT_THAT(row("Summary of all Effects", "123"), ElementsAre());
+    EXPECT_THAT(row("ANALYSIS OF VARIANCE", "Effect"), ElementsAre(about(119.2325), 3, _));
+    EXPECT_THAT(row("Pooled Effect/Error", "Error"), ElementsAre(about(3.82), 6, about(3.82 / 6)));
+    EXPECT_THAT(result.listing, HasSubstr("Effects marked # compare their levels' means"));
+    EXPECT_THAT(result.listing, HasSubstr("Levels are compared by their means over the filled"));
+    EXPECT_THAT(result.listing, Not(HasSubstr("TOO MANY EMPTY CELLS")));
+}
+
 TEST_F(AnovaProgram, UnbalancedFactorialWithItsListing) {
     write_data_set("DATA.ZEM", "anova/effects_moore");
     const std::string design = "v1 2<enter>3<enter>o" + ALL_CODES + ALL_CODES;
