@@ -104,6 +104,23 @@ TEST(TerminalPicture, DrawsInBrailleOrInPlainCharacters) {
     EXPECT_THAT(text_of(draw_picture(two_bars(), {10, 17}, false)), HasSubstr("\n0┤   ##  ##\n"));
 }
 
+TEST(TerminalPicture, KeepsTheBarsOfNeighbouringClassesApart) {
+    const GraphRecord classes{.x_axis = {AxisScale{0, 3, 1}},
+                              .y_axis = {AxisScale{0, 4, 1}},
+                              .series = {{.series_class = SeriesClass::histogram,
+                                          .points = {{1, 4}, {2, 4}, {3, 4}},
+                                          .bar_width = 0.8,
+                                          .bar_placement = BarPlacement::below_boundary}}};
+    std::string text = text_of(draw_picture(classes, {8, 20}, true));
+    for (std::size_t at; (at = text.find("⣿")) != std::string::npos;)
+        text.replace(at, std::string_view("⣿").size(), "#");
+    const std::size_t row = text.find("\n2┤");
+    ASSERT_NE(row, std::string::npos) << text;
+    EXPECT_THAT(text.substr(row, text.find('\n', row + 1) - row),
+                ::testing::ContainsRegex("#+[^#]+#+[^#]+#+"))
+        << text;
+}
+
 TEST(Labels, AllThirtySixAreSlantedOnPaperAndThinnedWholeInTheTerminal) {
     GraphRecord graph = two_bars();
     graph.x_axis.scale = {0, 37, 1};
