@@ -62,7 +62,11 @@ void report_stop(SearchStatus status, const ModelSearch& search) {
     const bool names_model = status == SearchStatus::no_space || status == SearchStatus::log_full;
     if (names_model && !search.best()) return refuse_misspecified_model();
     const std::string text = stop_text(status);
-    print_search_stop(text, names_model ? search.best() : std::nullopt);
+    // The screen's line would pass the right margin of the page.
+    const std::string listed = status == SearchStatus::not_converged
+                                   ? "The search stopped: a fit did not converge."
+                                   : text;
+    print_search_stop(listed, names_model ? search.best() : std::nullopt);
     // In place of all the search showed, which may have called a model the best initial one.
     if (names_model) draw_tested_model(INITIAL_MODEL_ROW, "Model reached:", *search.best());
     clear_note(SELECTION_NOTE_ROW);

@@ -284,9 +284,12 @@ TEST_F(AnalysisMenu, ASearchStoppedByTheCapacityNamesNoBestModelAndOffersNoConti
 }
 
 TEST_F(AnalysisMenu, ASearchThatDoesNotConvergeReportsNoModel) {
+    start_listing();
     run(slow_table(), "d0<enter>i10<enter>b<enter> ");
     EXPECT_TRUE(was_shown("did not converge; increase max. no. of iterations"));
     EXPECT_FALSE(was_shown("Best Model:"));
+    EXPECT_THAT(listing(), HasSubstr("The search stopped: a fit did not converge."));
+    EXPECT_THAT(listing(), Not(HasSubstr("Best Model:")));
 }
 
 }  // namespace
