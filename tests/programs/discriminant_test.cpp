@@ -1,8 +1,11 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cmath>
+#include <sstream>
 
 #include "framework/data/files/data_file.hpp"
+#include "tests/support/csv_table.hpp"
 #include "tests/support/data_fixtures.hpp"
 #include "tests/support/program_run.hpp"
 #include "tests/support/work_folder.hpp"
@@ -20,8 +23,9 @@ constexpr std::string_view CRABS = "v1<enter>2-6<enter>c*<enter><enter><enter>t.
 class DiscriminantProgram : public testing::Test {
 protected:
     /// "#" in the keys prints a table and leaves it.
-    void play(std::string_view data_set, std::string_view definition, std::string_view keys) {
-        write_data_set("DATA.ZEM", "discriminant/" + std::string(data_set));
+    void play(std::string_view data_set, std::string_view definition, std::string_view keys,
+              ValueSize value_size = ValueSize::single_precision) {
+        write_data_set("DATA.ZEM", "discriminant/" + std::string(data_set), value_size);
         std::string script(definition);
         for (const char key : keys) {
             script += key == '#' ? "pa<esc>" : std::string(1, key);
@@ -79,6 +83,61 @@ TEST_F(DiscriminantProgram, SelectsBackwardWithMeansForMissingData) {
     EXPECT_NEAR(figure("Classification Functions", "BMI", 1), 0.8237998, 1e-4);
     EXPECT_NEAR(figure("Classification Functions", "Constant", 1), -28.81862, 1e-4);
     EXPECT_NEAR(figure("CLASSIFICATION MATRIX", "Total", 0), 76.66667, 1e-5);
+}
+
+/// The figures of every line of the listing that starts with the label in the first column.
+std::vector<double> listed_row(const std::string& listing, const std::string& label) {
+    std::vector<double> figures;
+    std::istringstream lines(listing);
+    for (std::string line; std::getline(lines, line);) {
+        const std::string start = "│ " + label + " ";
+        if (!line.starts_with(start)) continue;
+        const std::vector<double> more = numbers_after(line, start);
+        figures.insert(figures.end(), more.begin(), more.end());
+    }
+    return figures;
+}
+
+int decimals_of(const std::string& listing, const std::string& figure) {
+    const std::size_t at = listing.find(figure);
+    const std::size_t end = listing.find(' ', at);
+    return static_cast<int>(end - listing.find('.', at) - 1);
+}
+
+// R: predict(MASS::lda(TYPE ~ RI + Na + Mg + Al + Si + Ca, fgl)), the LDA column of the file.
+// Scores from the listed figures pick R's group for each case, but for a tie within their rounding.
+TEST_F(DiscriminantProgram, ListedClassificationFunctionsClassifyAsTheProgramDoes) {
+    ASSERT_NO_FATAL_FAILURE(play("fgl", "v7<enter>1-6<enter>c*<enter><enter><enter>",
+                                 "<enter>f#<esc><esc><esc>", ValueSize::double_precision));
+    const std::vector<std::string> variables{"RI", "Na", "Mg", "Al", "Si", "Ca"};
+    std::vector<std::vector<double>> coefficients;
+    for (const std::string& variable : variables) {
+        coefficients.push_back(listed_row(run.listing, variable));
+        ASSERT_EQ(coefficients.back().size(), 6U) << variable;
+    }
+    const std::vector<double> constants = listed_row(run.listing, "Constant");
+    ASSERT_EQ(constants.size(), 6U);
+    const int decimals = decimals_of(run.listing, "│ Constant ");
+
+    const CsvTable fgl("discriminant/fgl");
+    int reassigned = 0;
+    for (std::size_t row = 0; row < fgl.rows(); ++row) {
+        std::vector<double> scores = constants;
+        double size = 1;
+        for (std::size_t j = 0; j < variables.size(); ++j) {
+            const double x = *fgl.at(row, variables[j]);
+            size += std::abs(x);
+            for (std::size_t group = 0; group < scores.size(); ++group) {
+                scores[group] += coefficients[j][group] * x;
+            }
+        }
+        const auto best = std::ranges::max_element(scores);
+        const double lda_score = scores.at(static_cast<std::size_t>(*fgl.at(row, "LDA")) - 1);
+        if (*best == lda_score) continue;
+        ++reassigned;
+        EXPECT_LT(*best - lda_score, size * 0.5 * std::pow(10.0, -decimals)) << "case " << row + 1;
+    }
+    EXPECT_LE(reassigned, 1);
 }
 
 // R: mahalanobis and MASS::lda; Hotelling's F with the pooled covariance matrix.

@@ -1,6 +1,7 @@
 #include "modules/discriminant/results/classification_tables.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <utility>
 
@@ -14,9 +15,30 @@
 namespace zem::discriminant {
 namespace {
 
+/// A score from coefficients and a constant rounded to d decimals is off by at most
+/// 10^-d (1 + sum of |x_j|) / 2. These decimals keep that below half a unit in the second decimal
+/// of the score of a case within three standard deviations of its group's mean, so that the listed
+/// functions classify the cases as the program does, but for near ties.
+int function_decimals(const Model& model) {
+    constexpr double SCORE_ROUNDING = 0.005;
+    constexpr double SPREAD = 3;
+    const GroupStatistics data = model.entered_data();
+    double largest_sum = 1;
+    for (int group = 0; group < data.groups(); ++group) {
+        double sum = 1;
+        for (int variable = 0; variable < data.variables(); ++variable) {
+            const double spread = data.group_std_dev(group, variable);
+            sum += std::abs(data.group_means(group, variable)) +
+                   (std::isfinite(spread) ? SPREAD * spread : 0);
+        }
+        largest_sum = std::max(largest_sum, sum);
+    }
+    return std::max(0, static_cast<int>(std::ceil(std::log10(largest_sum / 2 / SCORE_ROUNDING))));
+}
+
 ResultsSheetCall function_table(std::span<const ClassificationFunction> functions,
                                 std::span<const std::string> groups,
-                                std::span<const std::string> variables) {
+                                std::span<const std::string> variables, int decimals) {
     ResultsSheetCall table = dsc_empty_sheet({.titles = {"Classification Functions"},
                                               .label_heading = "Variable",
                                               .row_labels = variables,
@@ -29,7 +51,7 @@ ResultsSheetCall function_table(std::span<const ClassificationFunction> function
         constants.cells.emplace_back(function.constant);
     }
     table.rows.insert(table.rows.end(), {separator_row(), constants});
-    return with_room_for_small_figures(std::move(table));
+    return with_room_for_decimals(std::move(table), decimals);
 }
 
 SheetColumn group_column(double prior, const std::string& label) {
@@ -65,7 +87,8 @@ std::vector<ResultsSheetCall> classification_function_tables(const Model& model,
     for (std::size_t first = 0; first < functions.size(); first += per_table) {
         const std::size_t count = std::min(per_table, functions.size() - first);
         tables.push_back(function_table(std::span(functions).subspan(first, count),
-                                        std::span(labels.groups).subspan(first, count), variables));
+                                        std::span(labels.groups).subspan(first, count), variables,
+                                        function_decimals(model)));
     }
     return tables;
 }

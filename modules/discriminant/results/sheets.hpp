@@ -14,6 +14,9 @@ SheetRow separator_row();
 /// column share their decimals, so its cells are widened until the smallest keeps four digits.
 ResultsSheetCall with_room_for_small_figures(ResultsSheetCall table);
 
+/// For a table whose figures all need so many decimals, as far as cells of 15 characters hold them.
+ResultsSheetCall with_room_for_decimals(ResultsSheetCall table, int decimals);
+
 /// Shows the table, with the module's form of the graph of a row or a column.
 void show_table(ResultsSheetCall table);
 
