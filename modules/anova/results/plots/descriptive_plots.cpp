@@ -87,7 +87,7 @@ GraphRecord mnv_plot_frequencies(std::span<const FrequencyClass> classes, const 
         .x_scale = {scale.low, scale.high, scale.width}};
     for (const FrequencyClass& c : classes) {
         histogram.bars.push_back({c.upper_boundary, c.observed.count});
-        histogram.curve.push_back({c.upper_boundary, c.expected.count});
+        histogram.curve.push_back({c.upper_boundary - scale.width / 2, c.expected.count});
     }
     GraphRecord graph = out_histogram_graph(histogram);
     graph.series.front().legend = "Observed";

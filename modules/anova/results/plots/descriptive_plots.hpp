@@ -31,7 +31,8 @@ GraphRecord residual_plot(std::span<const DescriptivePoint> points, ProbabilityP
 /// The half-normal plot of z-transformed correlations.
 GraphRecord correlation_plot(std::span<const DescriptivePoint> points);
 
-/// The observed counts as bars and the expected ones as a line, over the classes' upper limits.
+/// The observed counts as bars over their classes, and the expected ones as a line through the
+/// classes' middles.
 GraphRecord mnv_plot_frequencies(std::span<const FrequencyClass> classes, const ClassScale& scale,
                                  const Subject& subject);
 

@@ -43,6 +43,12 @@ TEST(DescriptivePlots, FrequenciesAreBarsUnderALine) {
     EXPECT_THAT(heights(graph.series[0]), ElementsAre(3, 4));
     EXPECT_EQ(graph.series[1].series_class, SeriesClass::line);
     EXPECT_THAT(heights(graph.series[1]), ElementsAre(2.5, 4.5));
+
+    const GraphSeries& bars = graph.series[0];
+    const BarSides first = bars.bar_sides(bars.points[0].x);
+    EXPECT_DOUBLE_EQ(first.left, 0);
+    EXPECT_DOUBLE_EQ(first.right, 1);
+    EXPECT_DOUBLE_EQ(graph.series[1].points[0].x, 0.5) << "over the middle of its bar";
 }
 
 class InteractionPlot : public AnalysisTest {
