@@ -48,7 +48,11 @@ void print_step(const TestedModel& step) {
 }  // namespace
 
 int draw_tested_model(int row, std::string_view heading, const TestedModel& tested) {
-    con_fill_rect({row, 2, SCREEN_COLUMNS - 2, SELECTION_NOTE_ROW - row});
+    const int rows = SELECTION_NOTE_ROW - row;
+    con_fill_rect({row, 2, SCREEN_COLUMNS - 2, rows});
+    // A rule that the rows held would leave its ends in the frame.
+    con_draw_vline(U"│││"_cp, row, 1, rows);
+    con_draw_vline(U"│││"_cp, row, SCREEN_COLUMNS, rows);
     draw_line(row++, {{TEXT_COLUMN, std::string(heading)},
                       {24, std::string(TEST_TEXT)},
                       value_at(37, statistic_text(tested.test.chi_square)),

@@ -217,6 +217,8 @@ TEST_F(AnalysisMenu, ALongSearchThatIsNotContinuedNamesNoBestModel) {
     EXPECT_TRUE(was_shown("has not yet been found; continue?"));
     EXPECT_TRUE(was_shown("The search stopped before it had found the best model."));
     EXPECT_TRUE(was_shown("Model reached:"));
+    // The rule below the initial model goes with it.
+    EXPECT_THAT(last_screen_with("Model reached:"), Not(ContainsRegex("├ +┤")));
     EXPECT_FALSE(was_shown("Best Model:"));
     EXPECT_EQ(settings.formula.text, "1 2");
     EXPECT_THAT(listing(), ContainsRegex("not yet found.*Initial model:.*not yet found.*"
