@@ -1,10 +1,15 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <regex>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "tests/support/csv_table.hpp"
 #include "tests/support/data_fixtures.hpp"
 #include "tests/support/program_run.hpp"
 #include "tests/support/work_folder.hpp"
@@ -29,6 +34,12 @@ protected:
     /// Takes a data set to the results of an analysis.
     void choose(const std::string& data_set, const std::string& set_up_keys) {
         write_data_set("DATA.ZEM", "survival/" + data_set);
+        set_up_keys_ = set_up_keys;
+    }
+
+    /// The same for data in 8-byte values, given as CSV text.
+    void choose_data(std::string_view csv, const std::string& set_up_keys) {
+        write_data_file("DATA.ZEM", csv, ValueSize::double_precision);
         set_up_keys_ = set_up_keys;
     }
 
@@ -136,6 +147,40 @@ TEST_F(SurvivalProgram, ProductLimit) {
     run(print("s"), ReportStyle::brief);
     EXPECT_THAT(result.listing,
                 AllOf(HasSubstr("(median)"), Not(HasSubstr("censoring indicator"))));
+}
+
+/// The texts of the second column of every row of cells in a printed table.
+std::vector<std::string> second_cells(const std::string& listing) {
+    std::vector<std::string> texts;
+    std::istringstream lines(listing);
+    const std::regex row(R"(^│ +\d+\+? +│ +(\S+) +│)");
+    std::smatch cells;
+    for (std::string line; std::getline(lines, line);) {
+        if (std::regex_search(line, cells, row)) texts.push_back(cells[1]);
+    }
+    return texts;
+}
+
+// Times of a few hundred days in units of 1E9 days: each keeps four significant digits.
+TEST_F(SurvivalProgram, ProductLimitTimesInATinyUnitStayApart) {
+    const CsvTable ovarian("survival/ovarian");
+    std::vector<double> times;
+    std::ostringstream csv;
+    csv << "TIME,STATUS\n";
+    for (std::size_t row = 0; row < ovarian.rows(); ++row) {
+        times.push_back(*ovarian.at(row, "TIME") * 1e-9);
+        csv << times.back() << ',' << *ovarian.at(row, "STATUS") << '\n';
+    }
+    choose_data(csv.str(), "kv1<enter>e2<enter>1<enter>0<enter><enter>");
+    run(print("p"));
+    std::ranges::sort(times);
+    const std::vector<std::string> texts = second_cells(result.listing);
+    ASSERT_EQ(texts.size(), times.size()) << result.listing;
+    for (std::size_t i = 0; i < times.size(); ++i) {
+        const double unit = std::pow(10.0, std::floor(std::log10(times[i])) - 3);
+        EXPECT_NEAR(std::stod(texts[i]), times[i], unit / 2 * (1 + 1e-9)) << texts[i];
+    }
+    EXPECT_EQ(std::set(texts.begin(), texts.end()).size(), texts.size());
 }
 
 // survival::survdiff, and the scores of each test with their permutation variance
