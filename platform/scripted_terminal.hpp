@@ -20,6 +20,11 @@ public:
     void plant_key(Key key) { typed_ahead_.push_back(key); }
 
     void request_end() { end_requested_ = true; }
+
+    /// From now on every frame shown is kept, also one that is overdrawn before the next wait.
+    void keep_every_frame() { keep_every_frame_ = true; }
+    const std::vector<Frame>& frames_shown() const { return frames_shown_; }
+
     void set_longest_screen(int rows) { longest_screen_ = rows; }
     void set_monochrome(bool on) { monochrome_ = on; }
 
@@ -32,7 +37,10 @@ public:
     MouseSettings mouse() const { return mouse_; }
     const std::vector<std::string>& prompts_below_output() const { return prompts_; }
 
-    void show(const Frame& frame) override { frame_ = frame; }
+    void show(const Frame& frame) override {
+        frame_ = frame;
+        if (keep_every_frame_) frames_shown_.push_back(frame);
+    }
     std::optional<Key> wait_key() override;
     std::optional<Key> peek_key() override;
     void discard_keys() override { typed_ahead_.clear(); }
@@ -54,6 +62,7 @@ private:
     std::deque<Key> typed_ahead_;
     Frame frame_;
     std::vector<Frame> frames_at_waits_;
+    std::vector<Frame> frames_shown_;
     std::vector<std::string> prompts_;
     MouseSettings mouse_;
     int bells_ = 0;
@@ -62,6 +71,7 @@ private:
     bool monochrome_ = false;
     bool suspended_ = false;
     bool end_requested_ = false;
+    bool keep_every_frame_ = false;
 };
 
 /// A row counted from 1, in UTF-8 and without trailing blanks.

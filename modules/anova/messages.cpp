@@ -15,8 +15,7 @@ void refuse(Refusal refusal) {
 }
 
 void show_activity(int row, int column, std::string_view text) {
-    con_put_text(row, column, text, Colour::prompt);
-    con_refresh();
+    con_show_status_text(row, column, text);
 }
 
 }  // namespace zem::anova

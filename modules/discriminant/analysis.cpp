@@ -24,7 +24,7 @@ void dsc_run_analysis(Settings& settings) {
     if (!data) return;
 
     settings.options.run.left_out.clear();
-    settings.choices.priors.forget_groups();
+    settings.choices.priors.follow_groups(data->groups());
     const Labels labels = labels_of(spec);
     const auto review = [&] { dsc_show_descriptives(spec, labels, *data); };
     while (dsc_edit_options(settings.options, labels.variables, review) == MenuEnd::accepted) {

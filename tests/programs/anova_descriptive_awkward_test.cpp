@@ -91,8 +91,8 @@ TEST_F(AwkwardAnovaDescriptives, FiguresWithoutAUnitStayTheSameInAnyUnit) {
         take(outcome_of(BOX_M), "Result");
         take(outcome_of(NORMAL_FIT), "Smirnov d=");
         const std::string tukey = outcome_of(TUKEY);
-        take(tukey.substr(tukey.find("G_1")), "{3}");
-        EXPECT_THAT(tukey.substr(0, tukey.find("G_1")), Not(HasSubstr("0.000000")));
+        take(tukey.substr(tukey.find("G_ 1")), "{3}");
+        EXPECT_THAT(tukey.substr(0, tukey.find("G_ 1")), Not(HasSubstr("0.000000")));
         return figures;
     };
     const std::vector<double> expected = figures_in(1);

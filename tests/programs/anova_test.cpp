@@ -109,7 +109,7 @@ TEST_F(AnovaProgram, UnbalancedFactorialWithItsListing) {
                 ElementsAre(2, _, 39, about(20.96831), about(0.858884), about(0.431491)));
     EXPECT_THAT(row("Summary", "12"), ElementsAre(2, _, 39, _, about(4.184623), about(0.022572)));
     EXPECT_THAT(row("ANALYSIS OF VARIANCE", "Effect"), ElementsAre(about(36.01871), 2, _, _, _));
-    EXPECT_THAT(row("MEANS", "G_3:3"), ElementsAre(about(10.76136)));
+    EXPECT_THAT(row("MEANS", "G_ 3:  3"), ElementsAre(about(10.76136)));
     EXPECT_THAT(result.listing,
                 AllOf(HasSubstr("│*12 "), HasSubstr("│ 1 "), HasSubstr("significant at p≤.0500"),
                       HasSubstr("VARIABLE  LIST"), HasSubstr("Number of Levels:   3"),
@@ -129,7 +129,7 @@ TEST_F(AnovaProgram, CovarianceAnalysisWithAdjustedMeansAndRegression) {
     EXPECT_THAT(row("ANALYSIS OF VARIANCE", "Effect"),
                 ElementsAre(about(766.2728), 2, _, about(7.868079), _));
     EXPECT_THAT(row("ANALYSIS OF VARIANCE", "Error"), ElementsAre(about(3311.263), 68, _));
-    EXPECT_THAT(row("ADJUSTED MEANS", "G_1:1"), ElementsAre(about(85.61079)));
+    EXPECT_THAT(row("ADJUSTED MEANS", "G_ 1:  1"), ElementsAre(about(85.61079)));
     EXPECT_THAT(row("Within Cells Regression", "Effect"), ElementsAre(_, 1, _, about(7.265523), _));
     EXPECT_THAT(numbers_after(result.listing, "R-Square:"), ElementsAre(about(0.096531)));
     EXPECT_THAT(row("Regression Results", "PRE"),
@@ -153,7 +153,7 @@ TEST_F(AnovaProgram, SeveralVariablesOnSeveralCovariates) {
     EXPECT_THAT(row("SSCP: Error; Adjusted", "POST3"),
                 ElementsAre(about(12.26595), about(11.56033), about(13.00335)));
     EXPECT_THAT(row("MULTIVARIATE", "Rao R"), ElementsAre(about(2.42232), 6, 18, about(0.068012)));
-    EXPECT_THAT(row("ADJUSTED MEANS", "G_2:2"),
+    EXPECT_THAT(row("ADJUSTED MEANS", "G_ 2:  2"),
                 ElementsAre(about(5.089996), about(5.803856), about(7.626008)));
 }
 
@@ -236,7 +236,7 @@ TEST_F(AnovaProgram, ThePlotFileOfARowsMeansStaysOnDisk) {
                      .keys = "v1<enter>3<enter>o1-3<enter><enter>a<f10><f10><esc><esc><esc><esc>",
                      .spawn_mode = BY_PLOT_FILE});
     EXPECT_EQ(result.end_word, 16) << result.error_screen;
-    EXPECT_THAT(result.graphs, ElementsAre(HasSubstr("G_3:3")));
+    EXPECT_THAT(result.graphs, ElementsAre(HasSubstr("G_ 3:  3")));
     EXPECT_TRUE(std::filesystem::exists("LASTPLOT.ZGX"));
 }
 

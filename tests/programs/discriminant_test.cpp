@@ -245,12 +245,12 @@ TEST_F(DiscriminantProgram, DescribesTheDataAndDrawsEveryKindOfGraph) {
                                  "<esc><esc><esc><esc>"));
     EXPECT_NEAR(figure("Within-Groups Covariances", "│ FL", 1), 6.786426, 1e-5);
     EXPECT_NEAR(figure("Correlations (Total)", "│ FL", 1), 0.9069876, 1e-6);
-    EXPECT_THAT(run.graphs, testing::ElementsAre(HasSubstr("FL vs. RW; pooled within"),
-                                                 HasSubstr("Group: G_2:2"),
-                                                 HasSubstr("Variables currently in the model"),
-                                                 HasSubstr("Root 1, Group: G_2:2; Unstandardized"),
-                                                 HasSubstr("Root 3, all groups; Standardized"),
-                                                 HasSubstr("Root 1 vs. Root 2")));
+    EXPECT_THAT(run.graphs, testing::ElementsAre(
+                                HasSubstr("FL vs. RW; pooled within"), HasSubstr("Group: G_2:2"),
+                                HasSubstr("Variables currently in the model"),
+                                HasSubstr("Root 1 , Group: G_2:2   ; Unstandardized"),
+                                HasSubstr("Root 3 , all groups;  Standardized"),
+                                HasSubstr("Root 1 vs. Root 2")));
 }
 
 }  // namespace

@@ -48,6 +48,13 @@ bool ScreenTest::was_shown(std::string_view text) const {
         screens(), [&](const std::string& shown) { return shown.find(text) != std::string::npos; });
 }
 
+bool ScreenTest::was_refreshed_with(std::string_view text) const {
+    const std::string_view wanted = text.substr(0, text.find_last_not_of(' ') + 1);
+    return std::ranges::any_of(terminal.frames_shown(), [&](const platform::Frame& frame) {
+        return platform::frame_text(frame).find(wanted) != std::string::npos;
+    });
+}
+
 int ScreenTest::beeps() const {
     return terminal.bells();
 }

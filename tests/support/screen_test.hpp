@@ -32,6 +32,12 @@ protected:
     std::vector<std::string> screens() const;
     bool was_shown(std::string_view text) const;
 
+    /// Whether a frame shown at any refresh held the text, as a wait note does while its work
+    /// runs. Frames are kept from the call of `keep_every_frame` on. Blanks that end the text are
+    /// not compared, for rows are read without them.
+    void keep_every_frame() { terminal.keep_every_frame(); }
+    bool was_refreshed_with(std::string_view text) const;
+
     int beeps() const;
     bool all_keys_used() const;
 

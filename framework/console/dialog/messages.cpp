@@ -190,6 +190,11 @@ void con_show_wait_text(int row, int column, std::string_view text) {
     con_refresh();
 }
 
+void con_show_status_text(int row, int column, std::string_view text) {
+    con_put_text(row, column, text, Colour::prompt);
+    con_refresh();
+}
+
 Window con_show_computing_box(int row, int column) {
     Window box = con_open_window({row - 1, column - 2, 19, 3}, FrameStyle::single_line);
     con_put_text(row, column - 1, " Computing...    ");

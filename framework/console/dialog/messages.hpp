@@ -95,6 +95,7 @@ void con_wait_key_bottom();
 /// The notes of long operations. Each is on the terminal when the call returns.
 void con_toggle_busy_dots(int row, int column);
 void con_show_wait_text(int row, int column, std::string_view text);
+void con_show_status_text(int row, int column, std::string_view text);  ///< in the prompt colour
 Window con_show_computing_box(int row, int column);
 
 /// " Printing... " while output is on; the rest of the row is cleared either way.

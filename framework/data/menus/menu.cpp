@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <utility>
 
+#include "framework/console/dialog/messages.hpp"
 #include "framework/console/keys/key_reader.hpp"
 #include "framework/console/text/text.hpp"
 
@@ -103,6 +104,17 @@ void draw_screen(const MenuScreen& screen, const Menu& menu, const MenuState& st
 }
 
 }  // namespace
+
+Menu dat_announce_items(Menu menu, Position at, std::string_view note) {
+    for (MenuItem& item : menu.items) {
+        if (!item.run) continue;
+        item.run = [run = std::move(item.run), at, note = std::string(note)] {
+            con_show_status_text(at.row, at.column, note);
+            run();
+        };
+    }
+    return menu;
+}
 
 void dat_draw_menu_items(const Menu& menu, std::optional<int> current) {
     for (int index = 0; index < item_count(menu); ++index) {

@@ -66,6 +66,9 @@ struct MenuScreen {
 /// highlight, round at the ends; Esc leaves.
 MenuEnd dat_run_menu(const MenuScreen& screen, MenuState& state);
 
+/// Every item, once chosen, first shows the note at the place, for as long as its work takes.
+Menu dat_announce_items(Menu menu, Position at, std::string_view note);
+
 /// Draws the screen at once, for a handler that goes on with another item.
 void dat_redraw_menu(const MenuScreen& screen, MenuState& state);
 

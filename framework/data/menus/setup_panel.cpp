@@ -187,7 +187,8 @@ bool SetupPanel::take_key(Key key) {
         active_ = true;
         return true;
     }
-    if (active_ && key == Key::page_up) {
+    // Esc leaves the panel for the module's menu, and only a second Esc leaves that.
+    if (active_ && (key == Key::page_up || key == Key::esc)) {
         active_ = false;
         return true;
     }

@@ -52,6 +52,11 @@ public:
         view_.columns = {texts_.column_count(), 1, sheet.first_column, sheet.first_column};
     }
 
+    void show() {
+        draw();
+        con_refresh();
+    }
+
     SheetEnd run() {
         for (;;) {
             draw();
@@ -198,6 +203,12 @@ SheetEnd out_show_results_sheet(const ResultsSheetCall& sheet) {
     const SheetEnd end = SheetViewer(sheet).run();
     con_clear_bottom_line();
     return end;
+}
+
+void out_print_sheet_in_view(const ResultsSheetCall& sheet) {
+    const SheetScreenLines lines;
+    SheetViewer(sheet).show();
+    out_print_sheet(sheet);
 }
 
 }  // namespace zem

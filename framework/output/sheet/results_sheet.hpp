@@ -43,6 +43,7 @@ struct SheetColumn {
     std::optional<int>
         decimals;          ///< at most; otherwise as many as the largest cell leaves room for
     int least_digits = 0;  ///< significant digits that each figure shows where the width has room
+    bool spacer = false;   ///< narrow and empty, it sets the columns on either side apart
 };
 
 struct SheetRow {
@@ -119,6 +120,9 @@ SheetEnd out_show_results_sheet(const ResultsSheetCall& sheet);
 
 /// The whole table into the listing, in blocks of the columns that fit the page.
 void out_print_sheet(const ResultsSheetCall& sheet);
+
+/// Prints the whole table while its first view is on the screen, and waits for no key.
+void out_print_sheet_in_view(const ResultsSheetCall& sheet);
 
 /// What one sheet leaves for the next.
 struct SheetMemory {

@@ -139,6 +139,10 @@ TextColumn label_column(const ResultsSheetCall& sheet) {
 
 TextColumn value_column(const ResultsSheetCall& sheet, int column) {
     const SheetColumn& source = sheet.columns[column];
+    if (source.spacer) {
+        constexpr int SPACER_WIDTH = 2;
+        return {.cells = std::vector<std::string>(sheet.rows.size()), .width = SPACER_WIDTH};
+    }
     const int decimals = column_decimals(sheet, column);
     TextColumn texts{.heading =
                          lines_with_text(std::array{source.upper_title, source.lower_title}, trim)};

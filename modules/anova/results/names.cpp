@@ -157,7 +157,10 @@ std::string mnv_write_level_label(const Analysis& analysis, int factor, int leve
     const Factor& stated = analysis.design().factors[factor];
     if (std::ssize(stated.codes) != stated.levels) return numbered("level_", level);
     const Variable& variable = dat_variable(analysis.selection.independents[factor]);
-    return std::string(trim(dsc_group_label(variable, level + 1, stated.codes[level])));
+    const int code = stated.codes[level];
+    if (const auto text = code_text_value(variable, code)) return std::string(trim(*text));
+    // The numbers keep their columns: "G_ 1:  1".
+    return "G_" + con_format_integer(level + 1, 2) + ":" + con_format_integer(code, 3);
 }
 
 std::string level_labels(const Analysis& analysis, std::span<const int> factors,

@@ -1,5 +1,6 @@
 #include "modules/anova/setup/variables.hpp"
 
+#include <algorithm>
 #include <utility>
 
 #include "framework/console/text/text.hpp"
@@ -18,6 +19,8 @@ constexpr int MAX_CODES = 50;
 void mnv_enter_variable_lists(Settings& settings) {
     if (!dat_has_data_file()) return refuse(" First define input file.");
     DesignSettings& stated = settings.stated;
+    const std::vector<int> covariates = std::move(stated.selection.covariates);
+    const std::size_t dependents = stated.selection.dependents.size();
     stated = {};
     const TwoListRequest request{
         {{.title = "INDEPENDENT VARIABLES:",
@@ -27,6 +30,15 @@ void mnv_enter_variable_lists(Settings& settings) {
     const std::optional<TwoLists> lists = srg_select_two_lists(request, settings.list_texts);
     if (!lists) return;
     stated.selection = {.independents = lists->front(), .dependents = lists->back()};
+    // The covariates stay for as many dependent variables, unless a list now holds one of them.
+    const auto is_listed = [&](int variable) {
+        return std::ranges::count(lists->front(), variable) +
+                   std::ranges::count(lists->back(), variable) >
+               0;
+    };
+    if (lists->back().size() == dependents && std::ranges::none_of(covariates, is_listed)) {
+        stated.selection.covariates = covariates;
+    }
     for (const int variable : stated.selection.independents) {
         stated.design.between.push_back({.name = out_squeeze_text(dat_variable(variable).name)});
     }

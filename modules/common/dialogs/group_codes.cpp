@@ -73,7 +73,7 @@ public:
                 review_data_codes();
                 continue;
             }
-            if (read_current()) {
+            if (read_current(key)) {
                 if (key == Key::enter && first_without_groups() == lines_.size()) return true;
                 move_on(key);
             }
@@ -108,14 +108,18 @@ private:
         return key;
     }
 
-    /// False when the line has to be edited again.
-    bool read_current() {
-        ParsedCodes parsed = parse_code_text(
-            current().edit.text,
-            {.most_groups = request_.most_groups, .largest_code = request_.largest_code});
+    ParsedCodes parse_current() const {
+        return parse_code_text(lines_[current_].edit.text, {.most_groups = request_.most_groups,
+                                                            .largest_code = request_.largest_code});
+    }
+
+    /// False when the line has to be edited again. "*" becomes the codes of the data, which Enter
+    /// shows in the line and Up or Down takes at once.
+    bool read_current(Key key) {
+        ParsedCodes parsed = parse_current();
         if (parsed.wants_data_codes) {
-            fill_with_data_codes();
-            return false;
+            if (!fill_with_data_codes() || key == Key::enter) return false;
+            parsed = parse_current();
         }
         if (parsed.error) {
             message_ = parsed.error->message;
@@ -154,16 +158,18 @@ private:
         sur_show_code_list(*data_codes_, dat_variable(current().variable), current().row);
     }
 
-    void fill_with_data_codes() {
-        if (!collect_data_codes()) return;
+    /// False when the line holds a range in place of the codes, or nothing new.
+    bool fill_with_data_codes() {
+        if (!collect_data_codes()) return false;
         const std::vector<int>& codes = data_codes_->codes;
         if (std::string list = code_list_text(codes); fits_the_field(list)) {
             set_text(current(), std::move(list));
-            return;
+            return true;
         }
         set_text(current(), code_range_text(codes.front(), codes.back()));
         draw();
         con_show_error_line("Too many codes to fit in window; use \"-\" convention");
+        return false;
     }
 
     const GroupCodeRequest& request_;

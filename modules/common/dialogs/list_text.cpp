@@ -61,9 +61,10 @@ private:
         return std::nullopt;
     }
 
+    /// "*" takes what is still free, and warns of nothing: it named no variable.
     Refusal take_all() {
         for (int variable = 1; variable <= rules_.variable_count && !full(); ++variable) {
-            if (!passes_over(variable)) result_.variables.push_back(variable);
+            if (!is_taken(variable)) result_.variables.push_back(variable);
         }
         after_ = After::start_or_range;
         return std::nullopt;
@@ -93,11 +94,15 @@ private:
         return add(last);
     }
 
-    /// Whether a variable that was not named itself is in one of the lists already.
+    bool is_taken(int variable) const {
+        return contains(rules_.other_list, variable) || contains(result_.variables, variable);
+    }
+
+    /// Whether a member inside a range is in one of the lists already; one in the other list is
+    /// worth a warning.
     bool passes_over(int variable) {
-        const bool in_other_list = contains(rules_.other_list, variable);
-        result_.duplicates_ignored |= in_other_list;
-        return in_other_list || contains(result_.variables, variable);
+        result_.duplicates_ignored |= contains(rules_.other_list, variable);
+        return is_taken(variable);
     }
 
     Refusal add(int variable) {

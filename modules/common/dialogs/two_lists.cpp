@@ -148,6 +148,7 @@ private:
 }  // namespace
 
 std::optional<TwoLists> srg_select_two_lists(const TwoListRequest& request, TwoListTexts& texts) {
+    con_show_status_text(con_screen_lines(), 1, "Please wait ");
     TwoListDialog dialog(request, texts);
     const bool accepted = dialog.run();
     con_clear_bottom_line();

@@ -4,6 +4,7 @@
 #include <optional>
 #include <utility>
 
+#include "framework/console/dialog/messages.hpp"
 #include "framework/console/screen/window.hpp"
 #include "framework/console/text/text.hpp"
 #include "framework/data/cases/current_file.hpp"
@@ -22,10 +23,17 @@ bool has_case_names() {
     return length >= 1 && length <= LONGEST_NAME;
 }
 
+void show_status(const CaseListing& listing, std::string_view text) {
+    if (listing.status_at)
+        con_show_status_text(listing.status_at->row, listing.status_at->column, text);
+}
+
 }  // namespace
 
 void dsc_list_case_results(ObservationReader reader, const CaseListing& listing) {
+    constexpr Position BOX_AT{12, 33};
     ResultsSheetCall chunk = listing.sheet;
+    show_status(listing, STARTING);
     const auto read = [&](const Case& each) -> std::optional<SheetRow> {
         const std::optional<Observation> seen = reader.read(each);
         if (!seen) return std::nullopt;
@@ -34,9 +42,13 @@ void dsc_list_case_results(ObservationReader reader, const CaseListing& listing)
     // A full chunk waits for the next row, which proves that it is not the last.
     const auto keep = [&](const SheetRow& row, std::int64_t) {
         if (std::ssize(chunk.rows) == listing.rows_per_chunk) {
-            const Window progress_screen = con_save_full_screen();
-            show_table(std::exchange(chunk, listing.sheet));
-            if (!listing.wants_more()) return false;
+            {
+                const Window progress_screen = con_save_full_screen();
+                const Window box = con_show_computing_box(BOX_AT.row, BOX_AT.column);
+                show_table(std::exchange(chunk, listing.sheet));
+                if (!listing.wants_more()) return false;
+            }
+            show_status(listing, "  Computing ...   ");
         }
         chunk.rows.push_back(row);
         return true;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -10,6 +11,9 @@
 
 namespace zem::discriminant {
 
+/// What a pass over the cases for their classification says first.
+inline constexpr std::string_view STARTING = " Initializing ...          ";
+
 /// A table with a row for every copy of every case, shown a chunk at a time.
 struct CaseListing {
     ResultsSheetCall sheet;  ///< without rows
@@ -17,6 +21,7 @@ struct CaseListing {
     std::function<SheetRow(const Observation&)> row_of;
     std::function<bool()> wants_more;  ///< asked after every chunk but the last
     std::string_view no_cases_message;
+    std::optional<Position> status_at;  ///< where the pass says what it does, when it does
 };
 
 void dsc_list_case_results(ObservationReader reader, const CaseListing& listing);

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "framework/console/dialog/messages.hpp"
 #include "framework/console/keys/hot_keys.hpp"
 #include "framework/data/cases/current_file.hpp"
 #include "framework/data/files/data_file.hpp"
@@ -32,6 +33,7 @@ namespace zem::discriminant {
 namespace {
 
 constexpr std::string_view NO_CASES = " NO VALID CASES; edit selection condition (F8) ";
+constexpr Position STATUS_AT{23, 5};
 
 bool confirm_options(const StepContext& context) {
     if (!classification_fits(context.spec.design())) {
@@ -82,6 +84,7 @@ void show_classification_matrix(const StepContext& context) {
     const HelpPage help(HELP_CLASSIFICATION);
     if (!confirm_options(context)) return;
     const std::vector<double> priors = context.priors();
+    con_show_status_text(STATUS_AT.row, STATUS_AT.column, STARTING);
     const std::optional<ClassificationMatrix> matrix = dsc_classify_cases(
         context.reader(), Classifier(context.model, priors), context.model.data().groups());
     if (!matrix) return;
@@ -108,7 +111,8 @@ void list_case_statistic(const StepContext& context, CaseStatistic statistic) {
          .rows_per_chunk = classified_cases_per_chunk(context.spec.design(), marked_label_length),
          .row_of = row_of,
          .wants_more = [] { return out_output_on() || ask_for_more("MORE? "); },
-         .no_cases_message = NO_CASES});
+         .no_cases_message = NO_CASES,
+         .status_at = STATUS_AT});
 }
 
 void save_case_statistic(const StepContext& context) {

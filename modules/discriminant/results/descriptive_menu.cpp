@@ -23,7 +23,7 @@ constexpr int PANEL_HEIGHT = 13;
 void show_with_scatterplots(ResultsSheetCall table, const QuickGraphSource& source, Scatter kind) {
     const auto draw = [&](int row, int column, SeriesClass) {
         if (const auto graph = dsc_quick_scatterplot(source, kind, row, column)) {
-            show_graph_of(*graph);
+            show_sheet_graph(*graph);
         }
     };
     table.graph = {
@@ -37,7 +37,9 @@ void show_with_histograms(ResultsSheetCall table, const QuickGraphSource& source
         const int valid_n = source.data.variables();
         if (row == separator || column == valid_n) return;
         const std::optional<int> group = row < separator ? std::optional(row) : std::nullopt;
-        if (const auto graph = dsc_quick_histogram(source, group, column)) show_graph_of(*graph);
+        if (const auto graph = dsc_quick_histogram(source, group, column)) {
+            show_sheet_graph(*graph);
+        }
     };
     table.graph = {
         .direction = GraphDirection::column, .module_graph = draw, .kind_text = "HISTOGRAM"};
@@ -70,18 +72,19 @@ void dsc_show_descriptives(const DiscrimSpec& spec, const Labels& labels,
                            const GroupStatistics& data) {
     const HelpPage help(HELP_DESCRIPTIVES);
     const QuickGraphSource source{.spec = spec, .labels = labels, .data = data};
-    const Menu menu{.row = FIRST_ITEM_ROW,
-                    .column = 6,
-                    .row_step = 2,
-                    .items = {{"p - Pooled within-groups covariances & correlations",
-                               [&] { show_covariances(source, Scatter::pooled); }},
-                              {"c - total Covariances & correlations",
-                               [&] { show_covariances(source, Scatter::total); }},
-                              {"m - Means & number of cases",
-                               [&] { show_with_histograms(means_table(data, labels), source); }},
-                              {"s - Standard deviations", [&] {
-                                   show_with_histograms(std_dev_table(data, labels), source);
-                               }}}};
+    const Menu menu = dat_announce_items(
+        {.row = FIRST_ITEM_ROW,
+         .column = 6,
+         .row_step = 2,
+         .items = {{"p - Pooled within-groups covariances & correlations",
+                    [&] { show_covariances(source, Scatter::pooled); }},
+                   {"c - total Covariances & correlations",
+                    [&] { show_covariances(source, Scatter::total); }},
+                   {"m - Means & number of cases",
+                    [&] { show_with_histograms(means_table(data, labels), source); }},
+                   {"s - Standard deviations",
+                    [&] { show_with_histograms(std_dev_table(data, labels), source); }}}},
+        {PANEL_HEIGHT - 1, 6}, " Computing... ");
     MenuState state;
     dat_run_menu({.menu = [&] { return menu; }, .draw = draw_descriptives}, state);
 }

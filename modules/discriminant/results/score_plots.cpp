@@ -50,10 +50,14 @@ bool can_be_drawn(const std::optional<PlotValues<Value>>& plot) {
     return !plot->values.empty();
 }
 
+/// "Root 1 , Group: MALE    ; Standardized": the number and the label keep their columns.
 std::string histogram_title(const ScoreRequest& request, int root, std::optional<int> group) {
+    constexpr int NUMBER_WIDTH = 2;
     const std::string cases =
-        group ? "Group: " + request.context.labels.groups[*group] : "all groups";
-    return root_labels(root + 1).back() + ", " + cases + "; " + request.kind_text();
+        group ? ", Group: " + padded(request.context.labels.groups[*group], SHORT_NAME_LENGTH) + ";"
+              : ", all groups; ";
+    return "Root " + padded(std::to_string(root + 1), NUMBER_WIDTH) + cases + " " +
+           request.kind_text();
 }
 
 GraphTexts scatterplot_texts(const ScoreRequest& request, int x_root, int y_root) {

@@ -82,4 +82,9 @@ void show_graph_of(const GraphRecord& graph) {
     if (out_show_graph(graph) == GraphResult::nothing_to_draw) con_beep();
 }
 
+void show_sheet_graph(const GraphRecord& graph) {
+    show_graph_of(graph);
+    con_show_wait_text(1, 1, " Preparing results sheet ... ");
+}
+
 }  // namespace zem::discriminant

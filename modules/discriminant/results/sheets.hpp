@@ -26,4 +26,7 @@ void show_tables(std::vector<ResultsSheetCall> tables);
 /// Shows the graph, or beeps when it has nothing to draw.
 void show_graph_of(const GraphRecord& graph);
 
+/// A quick graph of a results sheet, which is then drawn again.
+void show_sheet_graph(const GraphRecord& graph);
+
 }  // namespace zem::discriminant

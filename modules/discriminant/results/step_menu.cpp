@@ -1,5 +1,7 @@
 #include "modules/discriminant/results/step_menu.hpp"
 
+#include "framework/console/dialog/messages.hpp"
+
 #include <functional>
 
 #include "framework/console/keys/hot_keys.hpp"
@@ -57,6 +59,7 @@ void dsc_prepare_canonical(const StepContext& context) {
         return refuse(" Only one variable was entered; canonical anal. inappropriate.");
     }
     if (!canonical_analysis_fits(context.spec.design(), entered)) return refuse(TOO_MANY_VARIABLES);
+    con_show_status_text(23, 5, " Extracting Canonical Roots ... ");
     const auto roots = dsc_extract_roots(context.model);
     if (!roots) return refuse("Disc. Functions cannot be computed");
     dsc_show_canonical(context, *roots);

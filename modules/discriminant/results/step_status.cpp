@@ -63,12 +63,16 @@ std::vector<StatusLine> status_lines(const StepwiseRun& run, const Labels& label
     return lines;
 }
 
+std::string stepwise_title(const StepwiseRun& run) {
+    return "Stepwise Analysis - Step " + std::to_string(run.step_number()) +
+           (run.finished() ? " (Final Step)" : "");
+}
+
 }  // namespace
 
 std::string step_title(const StepwiseRun& run) {
     if (run.options().method == Method::standard) return std::string(RESULTS_TITLE);
-    return "Stepwise Analysis - Step " + std::to_string(run.step_number()) +
-           (run.finished() ? " (Final Step)" : "");
+    return stepwise_title(run);
 }
 
 void draw_step_status(const StepwiseRun& run, const Labels& labels, int row) {
@@ -85,11 +89,10 @@ void print_step_status(const StepwiseRun& run, const Labels& labels) {
     if (!out_prints_summaries()) return;
     const StepwiseOptions& options = run.options();
     out_print_result_header();
-    if (options.method != Method::standard) {
-        out_print_line(step_title(run));
-        out_print_line("F to enter: " + figure_text(options.f_to_enter, 4) +
-                       "   F to remove: " + figure_text(options.f_to_remove, 4));
-    }
+    // A standard run is listed like a stepwise one, with the options as they stand.
+    out_print_line(stepwise_title(run));
+    out_print_line("F to enter: " + figure_text(options.f_to_enter, 4) +
+                   "   F to remove: " + figure_text(options.f_to_remove, 4));
     out_print_line("Min. Tolerance: " + figure_text(options.tolerance, 6));
     out_skip_lines();
     out_print_line(RESULTS_TITLE);

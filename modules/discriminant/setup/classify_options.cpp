@@ -1,6 +1,8 @@
 #include "modules/discriminant/setup/classify_options.hpp"
 
+#include "framework/console/dialog/messages.hpp"
 #include "framework/console/screen/screen.hpp"
+#include "framework/console/session/session_state.hpp"
 #include "framework/data/menus/menu.hpp"
 #include "framework/data/selection/condition.hpp"
 #include "framework/data/selection/selection_menu.hpp"
@@ -13,9 +15,15 @@ namespace {
 constexpr int SELECTION_ROW = 18;
 constexpr int PRIORS_ROW = 19;
 
+/// A condition in force is only switched off; it stays to be switched on again.
 void choose_selection() {
     constexpr int MESSAGE_ROW = 23;
-    if (recheck_data_file()) dat_run_selection_menu(MESSAGE_ROW);
+    if (dat_selection_active()) {
+        con_session().selection_state = SelectionState::off;
+    } else if (recheck_data_file()) {
+        dat_run_selection_menu(MESSAGE_ROW);
+    }
+    con_show_status_text(21, 9, " Computing ...           ");
 }
 
 }  // namespace

@@ -56,6 +56,7 @@ void draw_options(const DiscrimOptions& options, std::span<const std::string> na
                                                  : "summary of stepwise analysis");
     put(STEPS_ROW, std::to_string(run.steps));
     con_put_text(F_ROW, F_TO_ENTER_COLUMN, figure_text(run.f_to_enter, F_DECIMALS), Colour::value);
+    if (run.method == Method::standard) return;
     con_put_text(F_ROW, VALUE_COLUMN, "F to remove:");
     con_put_text(F_ROW, F_TO_REMOVE_COLUMN, figure_text(run.f_to_remove, F_DECIMALS),
                  Colour::value);

@@ -26,7 +26,7 @@ void draw_legend(const Rect& window) {
     con_put_text(bottom - 1, window.column + 3, "NAME", SELECTED);
     con_write_text(" - selected      NAME - not selected");
     con_put_text(bottom, window.column + 2,
-                 " Use Spacebar to select/deselect; use cursor keys to move highlight ",
+                 " Use Spacebar to select/deselect; use cursor keys to move highight ",
                  Colour::prompt);
 }
 

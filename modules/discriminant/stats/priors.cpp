@@ -55,8 +55,10 @@ Priors::Verdict Priors::define(std::vector<double> probabilities) {
     return Verdict::rescaled;
 }
 
-void Priors::forget_groups() {
-    if (option_ == PriorOption::user_defined) option_ = PriorOption::proportional;
+void Priors::follow_groups(int groups) {
+    if (option_ == PriorOption::user_defined && std::ssize(user_defined_) != groups) {
+        option_ = PriorOption::proportional;
+    }
 }
 
 std::vector<double> Priors::probabilities(const GroupStatistics& data) const {

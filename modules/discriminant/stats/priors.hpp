@@ -26,8 +26,9 @@ public:
     /// Takes user-defined values, one per group.
     Verdict define(std::vector<double> probabilities);
 
-    /// For a new data pass: values for the old groups give way to `proportional`; `equal` stays.
-    void forget_groups();
+    /// For a new data pass: user-defined values stay for as many groups, and otherwise give way
+    /// to `proportional`.
+    void follow_groups(int groups);
 
     /// The probability of each group under the current option.
     std::vector<double> probabilities(const GroupStatistics& data) const;

@@ -74,7 +74,7 @@ void print_slices(const std::vector<Slice>& slices, std::span<const Factor> fact
                   const SliceStyle& style) {
     for (const Slice& slice : slices) {
         if (!out_output_on() || con_check_break()) return;
-        out_print_sheet(slice_sheet(slice, factors, style));
+        out_print_sheet_in_view(slice_sheet(slice, factors, style));
     }
 }
 

@@ -136,7 +136,12 @@ private:
         return labels;
     }
 
-    void forget_variables() { spec_ = {.input_kind = spec_.input_kind}; }
+    /// A typed table needs no variables to be one, and stays.
+    void forget_variables() {
+        spec_.variables.clear();
+        spec_.frequency_variable = 0;
+        if (!spec_.is_typed()) spec_.factors.clear();
+    }
 
     void set_variables(std::vector<int> variables) {
         if (variables != spec_.variables) spec_.code_texts.clear();

@@ -56,9 +56,12 @@ private:
             }
             lower = fits ? tested : std::nullopt;
         }
-        if (!lower) {
+        // With two factors a fitting main-effects model is only the model before the saturated
+        // one, which is then the result.
+        if (!lower || factors == 2) {
             // Only the saturated model is left, and nothing can be removed from it.
             test_initial_model(all_effects_of_order(factors, factors));
+            return std::nullopt;
         }
         return lower;
     }

@@ -18,6 +18,7 @@ constexpr int PROGRESS_ROW = 13;
 void show_message(std::string_view text, Colour colour) {
     con_clear_to_bottom(MESSAGE_ROW);
     con_put_text(MESSAGE_ROW, 1, text, colour);
+    con_refresh();
 }
 
 void report_substitutions(const Sample& sample, bool in_listing) {
@@ -44,6 +45,11 @@ Outcome<Sample> read_sample(const Settings& settings, std::optional<int> stratum
 void show_stage(EstimationStage stage, const RegressionSettings& regression) {
     if (stage == EstimationStage::fitting) {
         open_iteration_window(regression);
+        if (has_sigma(regression.model)) {
+            show_message(" Preparing data for analysis ... ", Colour::prompt);
+        }
+    } else if (stage == EstimationStage::log_likelihood) {
+        show_message("Computing Log-Likelihood ...", Colour::prompt);
     } else if (stage == EstimationStage::converged) {
         show_message("Estimation process converged", Colour::normal);
     } else if (has_sigma(regression.model)) {

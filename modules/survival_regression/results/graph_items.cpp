@@ -32,7 +32,17 @@ void srg_collect_plot_points(GraphPoints& points, int capacity) {
     if (std::ssize(points) <= capacity) return;
     points.resize(capacity);
     con_beep();
-    con_show_error_line(" Only the first " + con_format_integer(capacity, 5) + " will be plotted ");
+    con_show_error_line(" Only the first " + con_format_integer(capacity, 5) + "will be plotted ");
+}
+
+/// The menu below the summary makes room for the note of the work on a graph.
+void show_graph_progress(std::string_view text) {
+    constexpr int FIRST_ROW = 17;
+    constexpr int LAST_ROW = 22;
+    constexpr int NOTE_ROW = 18;
+    for (int row = FIRST_ROW; row <= LAST_ROW; ++row)
+        con_put_field(row, 2, SCREEN_COLUMNS - 2);
+    con_show_status_text(NOTE_ROW, TEXT_COLUMN, text);
 }
 
 }  // namespace
@@ -71,18 +81,25 @@ std::vector<MenuItem> GraphItems::items() {
 
 void GraphItems::show_curve(CoxCurve curve) {
     if (refuses_size()) return;
-    std::optional<GraphData> data = cox_curve_data(result_, curve, predictor_values(curve));
+    const std::vector<double> values = predictor_values(curve);
+    show_graph_progress(" Reading data file ... ");
+    show_graph_progress(" Sorting ... ");
+    std::optional<GraphData> data = cox_curve_data(result_, curve, values);
     if (!data) return report_overflow();
     srg_collect_plot_points(data->points, CURVE_CAPACITY);
+    show_graph_progress(" Preparing graph ... ");
     show(srg_plot_result_curve(*data));
 }
 
 void GraphItems::show_residuals(ResidualPlot plot) {
     if (refuses_size()) return;
+    show_graph_progress(" Reading data file ... ");
+    show_graph_progress(" Sorting ... ");
     std::optional<GraphData> data = residual_plot_data(result_, plot);
     if (!data) return report_overflow();
     if (data->points.size() < FEWEST_POINTS) return refuse(TOO_FEW_POINTS);
     srg_collect_plot_points(data->points, RESIDUAL_PLOT_CAPACITY);
+    show_graph_progress(" Preparing graph ... ");
     show(srg_scatter_with_fit(data->texts, std::move(data->points)));
 }
 

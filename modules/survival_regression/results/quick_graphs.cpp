@@ -12,6 +12,12 @@
 #include "modules/survival_regression/results/tables.hpp"
 
 namespace zem::regression {
+namespace {
+
+/// The sheet is drawn again behind a graph.
+constexpr std::string_view RETURN_NOTE = " Preparing results sheet ... ";
+
+}  // namespace
 
 void srg_quick_histogram(const Settings& settings, int place) {
     con_show_wait_text(1, 1, " Preparing histogram ... ");
@@ -26,6 +32,7 @@ void srg_quick_histogram(const Settings& settings, int place) {
         {"Frequency Distribution: " + out_squeeze_text(name)}, std::move(*values),
         {.labels_from = variable, .possible = of_time ? NOT_NEGATIVE : PossibleValues{}});
     if (graph) out_show_graph(*graph);
+    con_show_wait_text(1, 1, RETURN_NOTE);
 }
 
 void srg_quick_scatterplot(const Settings& settings, int x_place, int y_place) {
@@ -38,6 +45,7 @@ void srg_quick_scatterplot(const Settings& settings, int x_place, int y_place) {
     const std::string& y_name = dat_variable(predictors[y_place]).name;
     out_show_graph(srg_scatter_with_fit({{x_name + " vs. " + y_name}, x_name, y_name},
                                         std::move(*points), {.equation = true, .band = true}));
+    con_show_wait_text(1, 1, RETURN_NOTE);
 }
 
 }  // namespace zem::regression

@@ -47,7 +47,8 @@ private:
         menu.further_columns = {
             {.first_item = static_cast<int>(menu.items.size()), .column = GRAPH_COLUMN}};
         std::ranges::move(graphs_.items(), std::back_inserter(menu.items));
-        return menu;
+        return dat_announce_items(std::move(menu), {PROMPT_ROW, TEXT_COLUMN},
+                                  " Preparing output, wait... ");
     }
 
     void draw() const {

@@ -1,5 +1,7 @@
 #include "modules/survival_regression/results/summary.hpp"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "framework/console/dialog/number_field.hpp"
@@ -33,11 +35,21 @@ std::string figure(double value) {
     return con_format_real_auto(value, {.width = 9});
 }
 
+/// Eight significant places whatever the sign, which a log-likelihood mostly has.
+std::string likelihood_figure(double value) {
+    constexpr int PLACES = 8;
+    const double magnitude = std::abs(value);
+    const int before_point =
+        magnitude >= 1 ? static_cast<int>(std::floor(std::log10(magnitude))) + 1 : 0;
+    return con_format_real(value,
+                           {.width = PLACES + 2, .decimals = std::max(0, PLACES - before_point)});
+}
+
 TestTexts test_texts(const RegressionResult& result) {
-    TestTexts texts{.log_likelihood = figure(result.fit.log_likelihood),
+    TestTexts texts{.log_likelihood = likelihood_figure(result.fit.log_likelihood),
                     .df = con_format_integer(std::ssize(result.sample.predictors), 2)};
     if (const auto test = test_against_null_model(result)) {
-        texts.null_log_likelihood = figure(result.null_log_likelihood);
+        texts.null_log_likelihood = likelihood_figure(result.null_log_likelihood);
         texts.chi_square = figure(test->chi_square);
         texts.p = con_format_real(test->p, {.width = 7, .decimals = 5});
     }

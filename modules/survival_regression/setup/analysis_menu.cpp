@@ -52,7 +52,8 @@ MenuEnd srg_analysis_menu(Settings& settings) {
         {.items = [&] { return analysis_items(settings, state); },
          .draw = draw_screen,
          .panel_row = PANEL_ROW,
-         .forget_variables = [&] { settings.forget_variables(); }},
+         .forget_variables = [&] { settings.forget_variables(); },
+         .forgetting_keys = {Key::f1}},
         state);
 }
 

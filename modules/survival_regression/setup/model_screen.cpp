@@ -143,6 +143,8 @@ private:
             {.title = "INDEPENDENT VARIABLES:",
              .maximum_count = max_predictors(RegressionModel::cox)},
         }};
+        draw_hint(HINT_ROW, " Computing... ");
+        con_refresh();
         const std::optional<TwoLists> lists =
             srg_select_two_lists(REQUEST, regression_.variable_texts);
         if (!lists) return;

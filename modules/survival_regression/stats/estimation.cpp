@@ -24,11 +24,13 @@ Outcome<Fit> fit_model(const EstimationPlan& plan, Observations cases, std::vect
     return srg_fit_cox(cases, start, plan.options, on_iteration);
 }
 
-std::optional<double> null_log_likelihood(const EstimationPlan& plan, Observations cases) {
+std::optional<double> null_log_likelihood(const EstimationPlan& plan, Observations cases,
+                                          const EstimationHooks& hooks) {
     if (plan.model == RegressionModel::cox) return cox_null_log_likelihood(cases);
     if (plan.model == RegressionModel::exponential) return exponential_null_log_likelihood(cases);
     const auto null_model = srg_fit_normal_null(cases, plan.options);
     if (!null_model) return std::nullopt;
+    hooks.on_stage(EstimationStage::log_likelihood);
     return null_model->log_likelihood;
 }
 
@@ -41,7 +43,10 @@ Outcome<Pass> run_pass(const EstimationPlan& plan, const EstimationHooks& hooks,
     hooks.on_stage(EstimationStage::fitting);
     while (true) {
         Outcome<Fit> outcome = fit_model(plan, sample.cases, start, hooks.on_iteration);
-        if (auto* fit = std::get_if<Fit>(&outcome)) return Pass{std::move(sample), std::move(*fit)};
+        if (auto* fit = std::get_if<Fit>(&outcome)) {
+            if (has_sigma(plan.model)) hooks.on_stage(EstimationStage::log_likelihood);
+            return Pass{std::move(sample), std::move(*fit)};
+        }
         const Failure& failure = std::get<Failure>(outcome);
         if (failure.status != RegressionStatus::iteration_limit || !hooks.should_resume()) {
             return failure;
@@ -72,7 +77,7 @@ Outcome<RegressionResult> srg_estimate(const EstimationPlan& plan, const Estimat
     Pass& pooled = std::get<Pass>(pass);
 
     hooks.on_stage(EstimationStage::null_model);
-    const auto null_value = null_log_likelihood(plan, pooled.sample.cases);
+    const auto null_value = null_log_likelihood(plan, pooled.sample.cases, hooks);
     if (!null_value) return Failure{RegressionStatus::null_model_iteration_limit};
     hooks.on_stage(EstimationStage::converged);
 

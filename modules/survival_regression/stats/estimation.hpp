@@ -20,8 +20,9 @@ struct EstimationPlan {
 
 /// What is about to be done in a pass, or has been.
 enum class EstimationStage {
-    fitting,     ///< the sample is sound; iterations follow
-    null_model,  ///< last pass only
+    fitting,         ///< the sample is sound; iterations follow
+    log_likelihood,  ///< of a normal or lognormal fit, once it has settled
+    null_model,      ///< last pass only
     converged,
 };
 

@@ -73,6 +73,12 @@ TEST_F(ModuleMenuPanel, AnotherFileDropsVariablesWeightAndSelection) {
     EXPECT_THAT(values_read(), ElementsAre(7, 8));
 }
 
+TEST_F(ModuleMenuPanel, EscLeavesThePanelForTheMenu) {
+    test::load_data_file("A.ZEM");
+    EXPECT_EQ(run("<page_down><down><esc>g"), MenuEnd::accepted);
+    EXPECT_EQ(run("<page_down><esc><esc>"), MenuEnd::escape);
+}
+
 TEST_F(ModuleMenuPanel, F1GivesUpTheFileAtOnceAndOffersItsNameAgain) {
     test::load_data_file("A.ZEM");
     run("<f2>2<enter><f1><esc><esc>");

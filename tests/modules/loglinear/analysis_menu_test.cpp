@@ -137,10 +137,10 @@ TEST_F(AnalysisMenu, ARefusedFormulaIsEditedAtItsFault) {
 }
 
 TEST_F(AnalysisMenu, FourDigitFiguresAreShownWhole) {
-    run(Table(TableShape({49, 49}), 3.0), "i9999<enter>m<enter><esc>b<enter> ");
+    run(Table(TableShape({25, 25, 4}), 3.0), "i9999<enter>m<enter><esc>b<enter> ");
     EXPECT_THAT(last_screen_with("Results"), HasSubstr("Maximum iterations: 9999;"));
     EXPECT_THAT(last_screen_with("Results"), HasSubstr("Model to be tested: Constant"));
-    EXPECT_THAT(last_screen_with("Best Model:"), ContainsRegex("Best Model:[^\n]*df = +2352 "));
+    EXPECT_THAT(last_screen_with("Best Model:"), ContainsRegex("Best Model:[^\n]*df = +2475 "));
 }
 
 // R: loglin on UCBAdmissions gives 20.2043 for the three-factor term, and 19.8334 with 0.5 added.
@@ -164,6 +164,17 @@ TEST_F(AnalysisMenu, SlicesFollowEachOtherUntilTheUserStops) {
     EXPECT_THAT(last_screen_with("Obs. Freq.:F2 by F1 w/in vars:       F3:2"),
                 ContainsRegex("2 [^0-9]*17 [^0-9]*8 [^0-9]*25 .*Total[^0-9]*370 [^0-9]*215 "));
     EXPECT_FALSE(was_shown("F3:3"));
+}
+
+TEST_F(AnalysisMenu, ATablePrintedWholeShowsEachSliceAsItGoes) {
+    start_listing();
+    keep_every_frame();
+    run(admit_table(), "o2<enter>1<enter>y");
+    for (const char* slice : {"F3:1", "F3:6"}) {
+        EXPECT_TRUE(was_refreshed_with(std::string("by F1 w/in vars:       ") + slice)) << slice;
+        EXPECT_THAT(listing(), HasSubstr(slice));
+    }
+    EXPECT_FALSE(was_shown("MORE?"));
 }
 
 TEST_F(AnalysisMenu, FractionalCountsAreNotRounded) {

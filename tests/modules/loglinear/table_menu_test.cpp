@@ -66,10 +66,17 @@ TEST_F(TableMenu, ATypedTableKeepsToItsLimits) {
 
 TEST_F(TableMenu, AnotherDataFileForgetsTheVariablesAndTheTable) {
     test::write_data_file("OTHER.ZEM", "X,Y\n1,1\n");
-    run("iv6 7<enter>f5<enter>c1 2<enter>1 2<enter><page_down> OTHER<enter><esc>");
+    run("iv6 7<enter>f5<enter>c1 2<enter>1 2<enter><page_down> OTHER<enter><esc><esc>");
     EXPECT_TRUE(was_shown("OTHER.ZEM"));
     EXPECT_TRUE(spec.all_variables().empty());
     EXPECT_TRUE(spec.factors.empty());
+}
+
+TEST_F(TableMenu, AnotherDataFileKeepsATypedTable) {
+    test::write_data_file("OTHER.ZEM", "X,Y\n1,1\n");
+    run("iiv1<enter>t2<enter>2<enter><enter>3<enter><enter><f1>OTHER<enter><esc>");
+    EXPECT_TRUE(spec.variables.empty());
+    EXPECT_THAT(levels_of(spec.factors), ElementsAre(2, 3));
 }
 
 }  // namespace

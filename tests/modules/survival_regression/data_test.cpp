@@ -76,6 +76,17 @@ TEST_F(RegressionData, AnInvalidTimeIsNoted) {
     EXPECT_EQ(row(24), "Estimation process converged.  NOTE: Some invalid (e.g., zero) survival");
 }
 
+TEST_F(RegressionData, TheNormalFitNamesEachOfItsStagesWhileItRuns) {
+    settings.regression.model = RegressionModel::normal;
+    keep_every_frame();
+    type(" ");
+    ASSERT_TRUE(std::holds_alternative<RegressionResult>(srg_run_regression(settings)));
+    for (const char* stage : {" Reading data file ... ", " Preparing data for analysis ... ",
+                              "Computing Log-Likelihood ...", "Estimating null model ..."}) {
+        EXPECT_TRUE(was_refreshed_with(stage)) << stage;
+    }
+}
+
 TEST_F(RegressionData, AFitAtItsLimitCanBeResumedOrGivenUp) {
     settings.regression.model = RegressionModel::normal;
     settings.regression.options.max_iterations = 3;

@@ -84,6 +84,19 @@ TEST_F(RegressionResults, TheSummaryIsPrintedOnceAndHasNoTestWithoutAGain) {
     EXPECT_EQ(text.find("Regression Results"), text.rfind("Regression Results"));
 }
 
+TEST_F(RegressionResults, LogLikelihoodsHaveEightSignificantPlacesAndEachItemSaysItIsBusy) {
+    RegressionResult result = estimate();
+    result.fit.log_likelihood = -1234.56789012;
+    result.null_log_likelihood = -1234.6;
+    start_listing();
+    keep_every_frame();
+    show(result, "p<esc>");
+    EXPECT_THAT(row(13), HasSubstr("final solution: -1234.5679"));
+    EXPECT_THAT(row(14), HasSubstr("=0): -1234.6000"));
+    EXPECT_THAT(listing(), HasSubstr("final solution: -1234.5679\n"));
+    EXPECT_TRUE(was_refreshed_with(" Preparing output, wait... "));
+}
+
 TEST_F(RegressionResults, TheUsersCurveOffersTheMeansAndRefusesAnOverflow) {
     RegressionResult result = estimate();
     result.fit.parameters = {1};
@@ -104,6 +117,19 @@ TEST_F(RegressionResults, GraphsRefuseTooMuchAndTooLittle) {
     result.sample.cases.resize(4001, result.sample.cases.front());
     show(result, "1");
     EXPECT_THAT(row(24), HasSubstr("Data set too large to graph"));
+}
+
+TEST_F(RegressionResults, AResidualPlotTellsItsStagesAndHowManyPointsItTakes) {
+    settings.regression.model = RegressionModel::exponential;
+    RegressionResult result = estimate();
+    result.sample.cases.resize(3910, result.sample.cases.front());  // 3908 deaths
+    keep_every_frame();
+    show(result, "2   ");
+    EXPECT_TRUE(was_shown(" Only the first  3898will be plotted "));
+    for (const char* stage :
+         {" Reading data file ... ", " Sorting ... ", " Preparing graph ... "}) {
+        EXPECT_TRUE(was_refreshed_with(stage)) << stage;
+    }
 }
 
 TEST(ResultCurve, RisesFromZeroInFewStepsHoweverFlat) {

@@ -31,6 +31,19 @@ TEST_F(RegressionSetup, TheMenuClearsTheVariablesAndWantsADataFile) {
     EXPECT_EQ(beeps(), 1);
 }
 
+TEST_F(RegressionSetup, F1ForgetsTheVariablesWhicheverFileItLoads) {
+    settings.regression.strata = {.on = true, .variable = GROUP, .codes = {1, -1}};
+    type("<f1><enter>r");
+    EXPECT_EQ(srg_analysis_menu(settings), MenuEnd::accepted);
+    EXPECT_EQ(settings.times.censoring_variable, 0);
+    EXPECT_FALSE(settings.regression.strata.on);
+
+    settings.times.censoring_variable = CENSORED;
+    type("<page_down><esc>r");
+    EXPECT_EQ(srg_analysis_menu(settings), MenuEnd::accepted);
+    EXPECT_EQ(settings.times.censoring_variable, CENSORED);
+}
+
 TEST_F(RegressionSetup, OnlyEnterOnACompleteScreenAccepts) {
     type(" <esc>");
     EXPECT_EQ(srg_edit_regression_model(settings), MenuEnd::escape);

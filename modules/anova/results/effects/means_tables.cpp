@@ -89,9 +89,14 @@ void show_tables(const Analysis& analysis, const Effect& effect, const EffectMea
     }
 }
 
+void show_building_note() {
+    show_activity(23, 56, "  Wait ...   ");
+}
+
 }  // namespace
 
 void mnv_show_means(const Analysis& analysis, const Effect& effect, const std::string& test_line) {
+    show_building_note();
     std::vector<SheetColumn> columns = measure_columns(analysis);
     for (int c = 0; c < analysis.design().covariates_per_occasion(); ++c) {
         columns.push_back({"Covar.  ", covariate_name(analysis, c)});
@@ -103,6 +108,7 @@ void mnv_show_means(const Analysis& analysis, const Effect& effect, const std::s
 void show_adjusted_means(const Analysis& analysis, const Effect& effect,
                          const std::string& test_line) {
     if (!analysis.options().adjusted_means || analysis.design().covariate_count == 0) return;
+    show_building_note();
     const Outcome<EffectMeans> means = adjusted_effect_means(analysis.table, effect);
     if (!succeeded(means)) return;
     show_tables(analysis, effect, *means,
@@ -114,6 +120,7 @@ void show_discriminant_means(const Analysis& analysis, const Effect& effect,
                              const TestMatrices& test,
                              std::span<const DiscriminantFunction> functions) {
     if (functions.empty()) return;
+    show_building_note();
     MeansLayout layout{"MEANS ON DISCRIMINANT FUNCTIONS",
                        "MEANS FOR ISOLATED CONTROL GROUP ON DISCRIMINANT FUNCTIONS"};
     for (std::size_t number = 1; number <= functions.size(); ++number) {

@@ -2,11 +2,15 @@
 
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "modules/anova/results/analysis.hpp"
 #include "modules/anova/stats/inference/discriminant_functions.hpp"
 
 namespace zem::anova {
+
+/// An effect nested in another has no means of its own levels.
+inline constexpr std::string_view NESTED_MEANS_REFUSAL = " MEANS NOT AVAILABLE FOR NESTED EFFECTS ";
 
 // Each shows a table of an effect's means, from which g or F10 leads to their plot, and then that
 // of the isolated control group. The line of the effect's test, if any, stands in the titles.

@@ -29,13 +29,20 @@ void run_specific_effect(const Analysis& analysis) {
     if (!effect) return;
     show_activity(23, 56, " Computing ...          ");
     const Outcome<TestMatrices> test = mnv_test_effect(analysis.table, *effect);
+    const auto refuses_means = [&] {
+        if (effect->nested()) refuse(NESTED_MEANS_REFUSAL);
+        return effect->nested();
+    };
     if (!succeeded(test)) {
         // The plain means do not need the covariates.
-        if (test.refusal() == Refusal::singular_covariates) mnv_show_means(analysis, *effect, "");
+        if (test.refusal() == Refusal::singular_covariates && !refuses_means()) {
+            mnv_show_means(analysis, *effect, "");
+        }
         return;
     }
     const std::vector<DiscriminantFunction> functions =
         show_test(analysis, *test, heading_of(TestKind::effect, analysis.design(), *effect, *test));
+    if (refuses_means()) return;
     const std::string line = short_test_line(*test);
     mnv_show_means(analysis, *effect, line);
     show_adjusted_means(analysis, *effect, line);

@@ -114,7 +114,7 @@ void edit_marking_level(double& level) {
 
 void mnv_show_effect_means(const Analysis& analysis, FactorSet factors) {
     if (analysis.design().nesting_of(factors).any()) {
-        return refuse(" MEANS NOT AVAILABLE FOR NESTED EFFECTS ");
+        return refuse(NESTED_MEANS_REFUSAL);
     }
     const Effect effect{.factors = factors};
     const Outcome<TestMatrices> test = mnv_test_effect(analysis.table, effect);

@@ -56,11 +56,13 @@ std::string form_text(std::string_view letter, double df1, double df2) {
 }
 
 SheetRow adjusted_row(std::string label, const FTest& test, std::optional<double> epsilon) {
+    const SheetCell spacer;
     if (!epsilon) {
-        return {std::move(label), {std::nullopt, std::nullopt, std::nullopt, std::nullopt}};
+        return {std::move(label),
+                {std::nullopt, spacer, std::nullopt, std::nullopt, spacer, std::nullopt}};
     }
     const AdjustedDfTest adjusted = adjusted_df_test(test, *epsilon);
-    return {std::move(label), {epsilon, adjusted.df1, adjusted.df2, adjusted.p}};
+    return {std::move(label), {epsilon, spacer, adjusted.df1, adjusted.df2, spacer, adjusted.p}};
 }
 
 }  // namespace
@@ -156,10 +158,12 @@ ResultsSheetCall adjusted_df_table(const FTest& test, const Epsilons& epsilons,
     const std::string f = con_format_real_auto(test.f, {.width = 9, .left_justified = true});
     return {.titles = titles("UNIVARIATE TEST WITH ADJUSTED DEGREES OF FREEDOM F = " + f, heading),
             .columns = {{"", "Epsilon"},
+                        {.spacer = true},
                         {"", "df 1    "},
                         {"", "df 2    "},
+                        {.spacer = true},
                         p_level_column("", "p-level ")},
-            .rows = {{"Unadjstd", {{}, test.effect.df, test.error.df, test.p}},
+            .rows = {{"Unadjstd", {{}, {}, test.effect.df, test.error.df, {}, test.p}},
                      adjusted_row("Greenhs. Geisser", test, epsilons.greenhouse_geisser),
                      adjusted_row("Huynh Feldt", test, epsilons.huynh_feldt),
                      adjusted_row("Lower Bound", test, epsilons.lower_bound)}};

@@ -16,7 +16,8 @@ MenuEnd sur_run_analysis_menu(const AnalysisMenu& menu, MenuState& state) {
                     .draw = menu.draw,
                     .intercept = [](Key key) { return key == Key::enter && !dat_has_data_file(); }},
          .panel_row = menu.panel_row,
-         .forget_variables = menu.forget_variables},
+         .forget_variables = menu.forget_variables,
+         .forgetting_keys = menu.forgetting_keys},
         state);
 }
 

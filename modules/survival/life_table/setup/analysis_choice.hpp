@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include "framework/data/cases/current_file.hpp"
 #include "framework/data/menus/menu.hpp"
@@ -27,6 +28,7 @@ struct AnalysisMenu {
     std::function<void()> draw;
     int panel_row;
     std::function<void()> forget_variables;  ///< when another data file becomes the current one
+    std::vector<Key> forgetting_keys;        ///< keys of the panel that forget them in any case
 };
 
 /// Runs the menu over the set-up panel. Enter does nothing until there is a data file.

@@ -34,7 +34,7 @@ TEST_F(PostHocScreens, ComparesAdjustedMeans) {
     const Analysis analysis =
         analyse({.between = {between("TREAT", 3)}, .dependent_count = 1, .covariate_count = 1});
     run(analysis, "1", "l<esc>m<esc><esc><esc>");
-    const double adjusted = table_row("ADJUSTED MEANS", "G_1:1").at(0);
+    const double adjusted = table_row("ADJUSTED MEANS", "G_ 1:  1").at(0);
     EXPECT_GT(std::abs(adjusted - analysis.table.cell(0).means()[0]), .01);
     EXPECT_NEAR(table_row("LSD TEST", "TREAT").at(0), adjusted, 1e-4);
     EXPECT_FALSE(analysis.options().adjusted_means);
@@ -46,7 +46,7 @@ TEST_F(PostHocScreens, AsksForTheVariableAndRefusesOneWithoutError) {
         "l<right><enter> l<enter><esc><esc>");
     EXPECT_TRUE(was_shown(" No error term for this test. "));
     // t = 4 / sqrt(2) on 2 df: p = 1 - t / sqrt(2 + t^2).
-    EXPECT_NEAR(table_row("LSD TEST; variable X", "G_1:1").back(), .105573, 1e-6);
+    EXPECT_NEAR(table_row("LSD TEST; variable X", "G_ 1:  1").back(), .105573, 1e-6);
 }
 
 TEST_F(PostHocScreens, RefusesMoreThanFiftyMeans) {

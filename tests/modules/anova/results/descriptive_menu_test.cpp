@@ -39,9 +39,9 @@ TEST_F(DescriptiveMenu, ShowsMatricesAndGroupTables) {
     EXPECT_THAT(table_row("Pooled Within-Groups Cov", "X "), figures({10 / 3.0, -1 / 3.0}));
     EXPECT_THAT(table_row("Pooled Within-Groups Cor", "Y "), figures({-.111803, 1}));
     EXPECT_THAT(table_row("Covariances (Total)", "X "), figures({7.3, -.25}));
-    EXPECT_THAT(table_row("Covariance Matrix; Group: G_2:2", "Y "), figures({-4, 2}));
+    EXPECT_THAT(table_row("Covariance Matrix; Group: G_ 2:  2", "Y "), figures({-4, 2}));
     EXPECT_THAT(table_row("Valid N", "All Groups"), figures({3.6, 2, 5}));
-    EXPECT_THAT(table_row("Standard Deviations", "G_1:1"), figures({1, 1.73205, 3}));
+    EXPECT_THAT(table_row("Standard Deviations", "G_ 1:  1"), figures({1, 1.73205, 3}));
 }
 
 TEST_F(DescriptiveMenu, IncludesTheVariablesChosenInEveryTestOfHomogeneity) {
@@ -85,7 +85,7 @@ TEST_F(DescriptiveMenu, SaysWhenTheDataFileIsCutShort) {
     std::filesystem::resize_file(DATA_FILE, 0);
     run(analysis, "hl  m<esc>");
     EXPECT_TRUE(was_shown(" CAN NO LONGER ACCESS DATA FILE "));
-    EXPECT_THAT(table_row("Valid N", "G_1:1"), figures({2, 2, 3}));
+    EXPECT_THAT(table_row("Valid N", "G_ 1:  1"), figures({2, 2, 3}));
 }
 
 TEST_F(DescriptiveMenu, RefusesWhatTheDataCannotGive) {

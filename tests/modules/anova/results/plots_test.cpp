@@ -95,8 +95,8 @@ TEST_F(InteractionPlot, PutsEveryMeanInItsPlaceAndBreaksTheLines) {
     ASSERT_EQ(graph.series.size(), 2u);
     EXPECT_THAT(heights(graph.series[0]), ElementsAre(1111, 2111, -1, 1211, -1, -1, 1311, 2311));
     EXPECT_THAT(heights(graph.series[1]), ElementsAre(1112, 2112, -1, 1212, 2212, -1, 1312, 2312));
-    EXPECT_EQ(graph.series[1].legend + graph.series[1].second_legend, "DG_2:2");
-    EXPECT_EQ(graph.texts.titles[2], "C-G_1:1");
+    EXPECT_EQ(graph.series[1].legend + graph.series[1].second_legend, "DG_ 2:  2");
+    EXPECT_EQ(graph.texts.titles[2], "C-G_ 1:  1");
     ASSERT_EQ(graph.labels.size(), 6u);
     EXPECT_EQ(graph.labels[5].position, graph.series[0].points.back().x);
     ASSERT_EQ(graph.second_row_labels.size(), 3u);

@@ -209,7 +209,7 @@ TEST_F(AwkwardData, WithOneErrorDfHaveNoHuynhFeldtEpsilon) {
     const std::string shown =
         analyse(REPEATED, [](Subject& s, int i) { s.weight = i < 3 ? 1 : 0; });
     EXPECT_THAT(shown, testing::ContainsRegex("Huynh-Feldt Epsilon +│ +-- "));
-    EXPECT_THAT(shown, testing::ContainsRegex("Huynh Feldt +(│ +-- +){4}"));
+    EXPECT_THAT(shown, testing::ContainsRegex("Huynh Feldt +│ +-- +│ +│ +-- +│ +-- +│ +│ +-- +│"));
 }
 
 // R: pchisq(125.314, 2, lower.tail = FALSE) = 6.14343E-28.

@@ -105,10 +105,15 @@ TEST_F(MainMenu, WhatClearsTheCovariatesAndTheDesign) {
     play("c<esc>");
     EXPECT_THAT(selection.covariates, ElementsAre());
     play("c15<enter>v<enter><enter><esc>");
-    EXPECT_THAT(selection.covariates, ElementsAre());
+    EXPECT_THAT(selection.covariates, ElementsAre(15));  // as many dependent variables as before
     EXPECT_THAT(selection.independents, ElementsAre(2, 1));
     EXPECT_TRUE(settings.stated.lacks_codes());
-    play("<page_down><esc>");
+    play("v<enter><backspace>3<enter><esc>");
+    EXPECT_THAT(selection.covariates, ElementsAre());
+    EXPECT_EQ(selection.dependents.size(), 11U);
+    play("c15<enter>v<enter><home><del>5<end><backspace>5<enter><esc>");  // 5-15 holds it
+    EXPECT_THAT(selection.covariates, ElementsAre());
+    play("<page_down><esc><esc>");
     EXPECT_THAT(selection.dependents, ElementsAre());
 }
 

@@ -107,9 +107,9 @@ TEST_F(ResultsMenu, EmptyCellsAreNotedAndTheControlGroupHasItsOwnMeans) {
         "DATA.ZEM",
         "A,B,Y\n1,1,1\n1,1,3\n1,2,4\n1,2,6\n2,1,7\n2,1,9\n2,3,1\n1,3,2\n0,0,40\n0,0,44\n");
     state_design("v1 2<enter>3<enter>o1 2<enter>1-3<enter>i0<enter>");
-    EXPECT_THAT(tables_of("12", 3),
-                ElementsAre(ContainsRegex("Error[^\n]* 4 │"), ContainsRegex("G_2:2 G_2:2 │ +-- "),
-                            ContainsRegex("Isolated control group │ 42.0")));
+    EXPECT_THAT(tables_of("12", 3), ElementsAre(ContainsRegex("Error[^\n]* 4 │"),
+                                                ContainsRegex("G_ 2:  2 G_ 2:  2 │ +-- "),
+                                                ContainsRegex("Isolated control group │ 42.0")));
     analyse("a  <esc><esc>");
     EXPECT_TRUE(was_shown("SOME CELLS ARE EMPTY"));
     EXPECT_TRUE(was_shown("NOTE: Some effects may not be estimated correctly"));
@@ -149,7 +149,7 @@ TEST_F(ResultsMenu, ACovariateWithoutVariationLeavesOnlyTheMeans) {
     state_design("v1<enter>2<enter>c3<enter>o1 2<enter>");
     const auto shown = analyse("s1<enter> <esc><esc>");
     EXPECT_THAT(shown.end()[-3], HasSubstr("cannot adjust Sums of Squares  Press any"));
-    EXPECT_THAT(shown.end()[-2], ContainsRegex("G_2:2 +│ 6.0+ │ 7.0"));
+    EXPECT_THAT(shown.end()[-2], ContainsRegex("G_ 2:  2 +│ 6.0+ │ 7.0"));
 }
 
 TEST_F(ResultsMenu, ADesignThatIsRefusedLeadsBackToTheMainMenu) {

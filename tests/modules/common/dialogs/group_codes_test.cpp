@@ -46,6 +46,10 @@ TEST_F(GroupCodes, EscGivesNothingAndRestoresTheHelpPage) {
 TEST_F(GroupCodes, AStarTakesEachVariablesOwnCodesFromTheData) {
     EXPECT_EQ(edit({DOSE, SEX}, "*<enter><enter>*<enter><enter>"), (Codes{{-2, 1, 7}, {1, 2}}));
     EXPECT_EQ(texts, (GroupCodeTexts{"~2 1 7", "1 2"}));
+
+    // Down takes the codes of the data at once and goes on to the next line.
+    texts = {};
+    EXPECT_EQ(edit({DOSE, SEX}, "*<down>3 4<enter>"), (Codes{{-2, 1, 7}, {3, 4}}));
 }
 
 TEST_F(GroupCodes, AnInterruptedReadingIsTriedAgain) {

@@ -19,7 +19,8 @@ TEST(ListText, RangesPassOverVariablesThatAreTaken) {
         {"7-9 2", {7, 8, 9, 2}, false},
         {"6 5 - 7", {6, 5, 7}, false},
         {"2-6", {2, 3, 5, 6}, true},
-        {"2 *", {2, 1, 3, 5, 6, 7}, true},
+        {"2 *", {2, 1, 3, 5, 6, 7}, false},
+        {"2-6 *", {2, 3, 5, 6, 1, 7}, true},
     };
     for (const auto& c : cases) {
         const ParsedList parsed = parse_list_text(c.text, RULES);

@@ -2,8 +2,10 @@
 #include <filesystem>
 #include <random>
 
+#include "framework/console/session/session_state.hpp"
 #include "framework/data/cases/current_file.hpp"
 #include "framework/data/files/data_file_writer.hpp"
+#include "framework/data/selection/condition.hpp"
 #include "module_test.hpp"
 #include "modules/discriminant/results/case_saving.hpp"
 #include "modules/discriminant/results/classification_tables.hpp"
@@ -65,7 +67,7 @@ TEST_F(StepResults, OneVariableBelowTheToleranceStopsTheRun) {
     EXPECT_TRUE(was_shown(" Minimum tolerance less than specified limit "));
 }
 
-TEST_F(CaseListings, UserDefinedPriorsOutliveOtherResultsButNotTheData) {
+TEST_F(CaseListings, UserDefinedPriorsOutliveOtherResultsAndDataOfAsManyGroups) {
     define_small();
     analyse(
         "<enter>mppnn.2<enter>.6<enter><enter>x<enter><esc>cf<esc><esc><esc>p<enter><esc><esc><"
@@ -73,7 +75,25 @@ TEST_F(CaseListings, UserDefinedPriorsOutliveOtherResultsButNotTheData) {
     EXPECT_TRUE(was_shown("program will adjust probabilities"));
     EXPECT_THAT(screen_with("Posterior Probabilities"), ContainsRegex("p=.25000 .* p=.75000"));
     analyse("<esc>");
+    EXPECT_EQ(settings.choices.priors.option(), PriorOption::user_defined);
+
+    define_cars();
+    analyse("<esc>");
     EXPECT_EQ(settings.choices.priors.option(), PriorOption::proportional);
+}
+
+TEST_F(CaseListings, F8SwitchesAConditionInForceOffAndKeepsIt) {
+    define_small();
+    const auto compiled = dat_compile_condition("V2<13", dat_current_file().description());
+    dat_selection() = {
+        .text = "V2<13", .include = true, .compiled = std::get<CompiledCondition>(compiled)};
+    con_session().selection_state = SelectionState::on;
+    keep_every_frame();
+    analyse("<enter>m<f8><enter><esc><esc><esc>");
+    EXPECT_FALSE(dat_selection_active());
+    EXPECT_EQ(dat_selection().text, "V2<13");
+    EXPECT_TRUE(was_refreshed_with(" Computing ...           "));
+    EXPECT_TRUE(was_refreshed_with(" Initializing ...          "));
 }
 
 TEST_F(CaseListings, ShowEveryCopyAndTheCasesOfNoGroup) {
@@ -217,6 +237,13 @@ TEST_F(StepResults, RefuseWhatTooManyVariablesLeaveNoRoomFor) {
     EXPECT_EQ(beeps(), 4);
     EXPECT_TRUE(was_shown(" Too many variables. Contact Velmorix for larger version."));
     EXPECT_TRUE(was_shown("Classification Functions"));
+}
+
+TEST_F(StepResults, LongerStepsSayWhatTheyAreDoing) {
+    define_cars();
+    keep_every_frame();
+    analyse("<enter>c<esc><esc><esc>");
+    EXPECT_TRUE(was_refreshed_with(" Extracting Canonical Roots ... "));
 }
 
 TEST_F(CanonicalMenu, RefusesWhatTheRootsDoNotAllow) {

@@ -64,6 +64,26 @@ TEST_F(Options, KeepAnFPairForEachDirection) {
     EXPECT_EQ(settings.options.run.f_to_remove, 4.99);
 }
 
+TEST_F(Options, ShowFToRemoveForTheStepwiseMethodsOnly) {
+    define_cars();
+    analyse("m<esc>");
+    const std::vector<std::string> shown = screens();
+    ASSERT_GE(shown.size(), 2U);
+    EXPECT_THAT(shown.front(), testing::Not(HasSubstr("F to remove:")));
+    EXPECT_THAT(shown.back(), HasSubstr("F to remove:"));
+}
+
+TEST_F(Options, ListAStandardRunWithTheStepAndTheFValuesOfTheOptions) {
+    define_cars();
+    start_listing();
+    analyse("<enter><esc><esc>");
+    EXPECT_THAT(listing(),
+                testing::ContainsRegex("Stepwise Analysis - Step [0-9]+ \\(Final Step\\)\n"
+                                       "F to enter: +[0-9.]+ +F to remove: +[0-9.]+\n"
+                                       "Min. Tolerance: "));
+    EXPECT_THAT(listing(), HasSubstr("Discriminant Function Analysis Results"));
+}
+
 TEST_F(Options, DeselectedVariablesStayOutUntilTheNextDataPass) {
     define_cars();
     analyse("v<right> <enter><enter>n<esc>m<enter><esc><esc><esc>");

@@ -101,17 +101,19 @@ TEST(ClassificationMatrix, HasObservedGroupsAsRows) {
     EXPECT_EQ(matrix.total_percent_correct(), 30);
 }
 
-TEST(Priors, UserValuesStartAsProportionsAndEndWithTheirGroups) {
+TEST(Priors, UserValuesStartAsProportionsAndLastAsLongAsTheNumberOfGroups) {
     const GroupStatistics data = mtcars().statistics();
     Priors priors;
     priors.cycle(data);
-    priors.forget_groups();
+    priors.follow_groups(2);
     EXPECT_EQ(priors.option(), PriorOption::equal);
 
     priors.cycle(data);
     EXPECT_EQ(priors.option(), PriorOption::user_defined);
     EXPECT_THAT(priors.probabilities(data), ElementsAre(11.0 / 32, 7.0 / 32, 14.0 / 32));
-    priors.forget_groups();
+    priors.follow_groups(3);
+    EXPECT_EQ(priors.option(), PriorOption::user_defined);
+    priors.follow_groups(2);
     EXPECT_EQ(priors.option(), PriorOption::proportional);
 }
 

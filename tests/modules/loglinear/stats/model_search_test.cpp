@@ -114,12 +114,21 @@ TEST(ModelSearch, TheSaturatedModelIsTheResultWhenNoOtherFits) {
     EXPECT_FALSE(log.start);
 }
 
-TEST(ModelSearch, TwoIndependentFactorsAreReducedAndATieGoesToTheLaterCandidate) {
-    ModelSearch search({TableShape({2, 2}), {21, 20, 20, 18}}, {}, {});
+TEST(ModelSearch, TwoFactorsEndSaturatedUnlessAStartIsGivenWhereATieGoesToTheLaterCandidate) {
+    const Table independent{TableShape({2, 2}), {21, 20, 20, 18}};
+    ModelSearch automatic(independent, {}, {});
     Recorder log;
-    ASSERT_EQ(search.llm_search_best_model(log), SearchStatus::found);
-    EXPECT_THAT(log.candidates, ElementsAre("1", "2"));
-    EXPECT_EQ(text_of(search.best().value().model), "2");
+    ASSERT_EQ(automatic.llm_search_best_model(log), SearchStatus::found);
+    EXPECT_THAT(log.initial, ElementsAre("1 2", "12"));
+    EXPECT_FALSE(log.start);
+    EXPECT_EQ(text_of(automatic.best().value().model), "12");
+    EXPECT_EQ(automatic.best()->test.df, 0);
+
+    ModelSearch given(independent, {}, {}, model_of("1 2"));
+    Recorder given_log;
+    ASSERT_EQ(given.llm_search_best_model(given_log), SearchStatus::found);
+    EXPECT_THAT(given_log.candidates, ElementsAre("1", "2"));
+    EXPECT_EQ(text_of(given.best().value().model), "2");
 }
 
 TEST(ModelSearch, AGivenStartLosesItsLastClassFirst) {

@@ -37,7 +37,7 @@ TEST_F(SurvivalSetup, TheMenuForgetsTheTimesAndWithAnotherFileEveryVariable) {
     EXPECT_EQ(settings.times.censoring_variable, 2);
 
     test::write_data_file("OTHER.ZEM", "X\n1\n");
-    type("<page_down> <ctrl_backspace>OTHER<enter><esc>");
+    type("<page_down> <ctrl_backspace>OTHER<enter><esc><esc>");
     EXPECT_EQ(sur_analysis_menu(settings), MenuEnd::escape);
     EXPECT_EQ(settings.times.censoring_variable, 0);
     EXPECT_EQ(settings.groups.variable, 0);

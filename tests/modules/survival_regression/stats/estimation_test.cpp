@@ -192,6 +192,16 @@ TEST(Normal, WithoutCensoringItIsLeastSquaresAtOnce) {
     EXPECT_EQ(status_of(srg_fit_normal_em(three_deaths, {}, {})), fewer_uncensored_than_parameters);
 }
 
+TEST(Normal, TheNullModelHasTheUsersMaximumOfIterations) {
+    // Two deaths before eight censored times: EM takes 65 iterations to settle.
+    Cases cases{{1, true, {}}, {2, true, {}}};
+    for (int i = 0; i < 8; ++i)
+        cases.push_back({3.0 + i * 0.01, false, {}});
+    EXPECT_FALSE(srg_fit_normal_null(cases, {}));  // 50 by default
+    EXPECT_FALSE(srg_fit_normal_null(cases, {.max_iterations = 64}));
+    EXPECT_TRUE(srg_fit_normal_null(cases, {.max_iterations = 65}));
+}
+
 // R's survival::survreg(dist = "gaussian") on the times as they stand in TRIAL.
 TEST(Normal, TimesInALargeUnitGiveTheSameFit) {
     const Cases cases = changed(TRIAL, [](Observation& o) { o.time /= 1e6; });
