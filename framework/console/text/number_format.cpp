@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "framework/console/services.hpp"
+#include "framework/console/text/number_parser.hpp"
 #include "framework/console/text/text.hpp"
 
 namespace zem {
@@ -246,6 +247,40 @@ std::optional<int> con_count_decimals(double value, int width, int wanted) {
     const int decimals = places - std::max(number.exponent, 0) - (gains_digit ? 1 : 0);
     if (decimals < 0) return std::nullopt;
     return std::min(wanted, decimals);
+}
+
+namespace {
+
+/// 10 to the power of the last digit that a number's text shows: 1E-4 for ".0002", 1E-26 for
+/// ".1628E-22".
+double unit_of_last_digit(std::string_view text) {
+    const std::size_t exponent_at = text.find_first_of("Ee");
+    int exponent = 0;
+    if (exponent_at != std::string_view::npos) {
+        std::string_view digits = text.substr(exponent_at + 1);
+        if (!digits.empty() && digits.front() == '+') digits.remove_prefix(1);
+        std::from_chars(digits.data(), digits.data() + digits.size(), exponent);
+    }
+    const std::string_view mantissa = text.substr(0, exponent_at);
+    const std::size_t point = mantissa.find('.');
+    const auto decimals =
+        point == std::string_view::npos ? 0 : static_cast<int>(mantissa.size() - point - 1);
+    return std::pow(10.0, exponent - decimals);
+}
+
+}  // namespace
+
+std::string con_format_bound_above(double value, const std::function<std::string(double)>& format) {
+    // A step can carry into a wider text with fewer decimals (.9999 to 1.000), so look again.
+    constexpr int MOST_STEPS = 4;
+    std::string text = format(value);
+    for (int step = 0; step < MOST_STEPS; ++step) {
+        const std::string_view shown = trim(text);
+        const ParsedNumber parsed = con_parse_number(shown);
+        if (parsed.error || parsed.end != shown.size() || parsed.value > value) return text;
+        text = format(parsed.value + unit_of_last_digit(shown));
+    }
+    return text;
 }
 
 }  // namespace zem

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -35,5 +36,10 @@ std::string con_format_real_auto(std::optional<double> value, NumberFormat forma
 /// The decimals, at most `wanted`, that the value can show in `width` characters.
 /// Empty when it does not fit even without decimals.
 std::optional<int> con_count_decimals(double value, int width, int wanted);
+
+/// The text that a bound such as "p<" states: `format` of the value when that reads above it, else
+/// of the next step of its last digit shown, so that the inequality holds as printed: .000231 at
+/// four decimals gives .0003, not .0002.
+std::string con_format_bound_above(double value, const std::function<std::string(double)>& format);
 
 }  // namespace zem

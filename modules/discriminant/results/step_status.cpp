@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "framework/console/screen/screen.hpp"
+#include "framework/console/text/number_format.hpp"
 #include "framework/console/text/text.hpp"
 #include "framework/data/files/data_file.hpp"
 #include "framework/output/listing/listing.hpp"
@@ -32,7 +33,8 @@ void append_test(StatusLine& line, std::string name, const FTest& test) {
     line.push_back({std::move(name) + " (", count_text(test.df.df1, 3)});
     line.push_back({",", count_text(test.df.df2, 5)});
     line.push_back({") = ", figure_text(test.f, 5)});
-    line.push_back({"  p < ", figure_text(test.p, 5)});
+    const auto p_text = [](std::optional<double> p) { return figure_text(p, 5); };
+    line.push_back({"  p < ", test.p ? con_format_bound_above(*test.p, p_text) : p_text(test.p)});
 }
 
 StatusLine last_step_line(const Step& step, const Labels& labels) {

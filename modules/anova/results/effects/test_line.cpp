@@ -13,22 +13,19 @@ std::string at_least(std::string_view text, int width) {
     return right_justified(text, std::max(width, static_cast<int>(text.size())));
 }
 
-constexpr int BOUND_DECIMALS = 4;
-
-/// The least number at the decimals shown that is above p, so that "p<" holds as printed:
-/// .000231 gives .0003.
-std::optional<double> bound_above(std::optional<double> p) {
-    if (!p) return p;
-    const double unit = std::pow(10.0, -BOUND_DECIMALS);
-    return std::min(1.0, (std::floor(*p / unit) + 1) * unit);
+/// The p-level as a bound that holds at the four decimals shown.
+std::string bound_text(std::optional<double> p) {
+    const auto format = [](std::optional<double> value) {
+        return con_format_real(value, {.width = 5, .decimals = 4});
+    };
+    return p ? con_format_bound_above(*p, format) : format(p);
 }
 
 /// What follows the opening bracket.
 std::string figures(std::string_view df1, std::string_view df2, std::optional<double> value,
                     std::optional<double> p) {
     return at_least(df1, 4) + "," + at_least(df2, 6) +
-           ")=" + con_format_real(value, {.width = 8, .decimals = 2}) + "; p<" +
-           con_format_real(bound_above(p), {.width = 5, .decimals = BOUND_DECIMALS});
+           ")=" + con_format_real(value, {.width = 8, .decimals = 2}) + "; p<" + bound_text(p);
 }
 
 std::string without_padding(std::string_view line) {

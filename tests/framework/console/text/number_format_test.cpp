@@ -4,6 +4,7 @@
 
 #include <bit>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <vector>
 
@@ -162,6 +163,33 @@ TEST(NumberFormat, CountsTheDecimalsThatFit) {
     EXPECT_EQ(con_count_decimals(12345, 6, 5), 0);
     EXPECT_EQ(con_count_decimals(123456, 6, 5), std::nullopt);
     EXPECT_EQ(con_count_decimals(99999.6, 6, 5), std::nullopt);
+}
+
+TEST(NumberFormat, ABoundAboveHoldsAtTheDigitsShown) {
+    const auto fixed = [](double value) {
+        return con_format_real(value, {.width = 5, .decimals = 4});
+    };
+    const auto exponent = [](double value) {
+        return con_format_real(value, {.width = 9, .decimals = 9, .negative_exponents = true});
+    };
+    const struct {
+        double value;
+        const std::function<std::string(double)>& format;
+        std::string bound;
+    } rows[] = {
+        {.000231, fixed, ".0003"},
+        {.0002, fixed, ".0003"},
+        {.00028, fixed, ".0003"},
+        {1e-12, fixed, ".0001"},
+        {.4315, fixed, ".4316"},
+        {.99999, fixed, "1.000"},
+        {1, fixed, "1.001"},
+        {1.62836e-23, exponent, ".1629E-22"},
+        {1.62844e-23, exponent, ".1629E-22"},
+    };
+    for (const auto& row : rows) {
+        EXPECT_EQ(con_format_bound_above(row.value, row.format), row.bound) << row.value;
+    }
 }
 
 }  // namespace

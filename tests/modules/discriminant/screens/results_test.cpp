@@ -218,7 +218,9 @@ TEST_F(StepResults, ShowTheFarTailOfAnFWithManyErrorDf) {
     define("G,X,W\n1,1,1E4\n1,3,1E4\n2,1.1,1E4\n2,3.1,1E4\n", {1, 2}, 1);
     weight_by(3);
     analyse("m<enter>i<esc>d<esc><esc><esc>s<esc><esc><esc>");
-    EXPECT_TRUE(was_shown("(  1,39998) = 99.99500  p < .1628E-22"));
+    // R: pf(99.995, 1, 39998, lower.tail = FALSE) = 1.628207E-23, so the bound that holds at four
+    // digits is .1629E-22.
+    EXPECT_TRUE(was_shown("(  1,39998) = 99.99500  p < .1629E-22"));
 }
 
 TEST_F(StepResults, RefuseWhatTooManyVariablesLeaveNoRoomFor) {
