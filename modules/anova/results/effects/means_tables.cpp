@@ -6,6 +6,7 @@
 #include "framework/output/sheet/results_sheet.hpp"
 #include "modules/anova/help_pages.hpp"
 #include "modules/anova/messages.hpp"
+#include "modules/anova/results/effects/marking_level.hpp"
 #include "modules/anova/results/names.hpp"
 #include "modules/anova/results/plots/interaction_plot.hpp"
 
@@ -44,10 +45,16 @@ void show_with_plot(const Analysis& analysis, ResultsSheetCall sheet, const Plot
     const auto plot = [&] { mnv_plot_interaction(analysis, means); };
     sheet.graph = {.direction = GraphDirection::at_once,
                    .module_graph = [&](int, int, SeriesClass) { plot(); }};
-    sheet.ending_keys = {Key::f10};
-    sheet.key_legend = " F10-MEANS PLOT ";
-    while (out_show_results_sheet(sheet).key == Key::f10) {
-        plot();
+    sheet.ending_keys = {Key::f10, Key::f7};
+    double& level = analysis.settings.marking_level;
+    for (;;) {
+        sheet.key_legend = marking_keys_legend(level);
+        const SheetEnd end = out_show_results_sheet(sheet);
+        if (end.key == Key::esc) return;
+        sheet.first_row = end.row;
+        sheet.first_column = end.column;
+        if (end.key == Key::f10) plot();
+        if (end.key == Key::f7) edit_marking_level(level);
     }
 }
 

@@ -1,15 +1,14 @@
 #include "modules/anova/results/effects/summary_table.hpp"
 
 #include <algorithm>
-#include <cmath>
 
-#include "framework/console/dialog/number_field.hpp"
 #include "framework/console/keys/break_check.hpp"
 #include "framework/data/cases/progress_bar.hpp"
 #include "framework/output/listing/listing.hpp"
 #include "framework/output/sheet/results_sheet.hpp"
 #include "modules/anova/messages.hpp"
 #include "modules/anova/results/effects/empty_cells_note.hpp"
+#include "modules/anova/results/effects/marking_level.hpp"
 #include "modules/anova/results/effects/means_tables.hpp"
 #include "modules/anova/results/effects/test_line.hpp"
 #include "modules/anova/results/names.hpp"
@@ -55,13 +54,6 @@ std::string level_text(double level) {
     return con_format_real(level, {.width = 5, .decimals = 4});
 }
 
-/// ".050", with a fourth decimal only where the level has one.
-std::string short_level_text(double level) {
-    std::string text = level_text(level);
-    if (text.ends_with('0')) text.pop_back();
-    return text;
-}
-
 ResultsSheetCall summary_table(const Design& design, std::span<const SummaryRow> rows,
                                double marking_level) {
     const auto factors = mnv_write_factor_titles(design);
@@ -69,8 +61,7 @@ ResultsSheetCall summary_table(const Design& design, std::span<const SummaryRow>
                            .label_heading = {"", "", "Effect"},
                            .columns = summary_columns(design),
                            .ending_keys = {Key::f7, Key::f10},
-                           .key_legend = std::string(U" F10-means/graph  F7-α="_cp) +
-                                         short_level_text(marking_level) + " "};
+                           .key_legend = marking_keys_legend(marking_level)};
     if (marking_level > 0) {
         sheet.footnote =
             std::string(U"*Marked effects significant at p≤"_cp) + level_text(marking_level);
@@ -96,20 +87,6 @@ Outcome<std::vector<SummaryRow>> compute_summary(const CellTable& table) {
         progress.advance(done);
         return !con_check_break();
     });
-}
-
-void edit_marking_level(double& level) {
-    constexpr double STEPS = 10000;
-    const Window window = con_open_window({11, 20, 40, 4}, FrameStyle::single_line);
-    con_put_text(12, 22, "Enter significence level:");
-    const SetupField field{
-        .row = 12, .column = 48, .width = 7, .message_at = {13, 45}, .decimals = 4};
-    while (const auto typed = con_edit_setup_field(field, level)) {
-        if (con_check_range(field.message_at, std::trunc(*typed * STEPS), 0, STEPS)) {
-            level = std::clamp(*typed, 0.0, 1.0);
-            return;
-        }
-    }
 }
 
 void mnv_show_effect_means(const Analysis& analysis, FactorSet factors) {

@@ -102,6 +102,17 @@ TEST_F(ResultsMenu, TheSummaryMarksUpToALevelAndOpensTheMeansOfARow) {
     EXPECT_THAT(shown.end()[-2], AllOf(HasSubstr("│*2 "), HasSubstr("│ 12 ")));
 }
 
+TEST_F(ResultsMenu, TheMeansOfAnEffectChangeTheMarkingLevelToo) {
+    test::write_data_set("DATA.ZEM", "anova/effects_moore");
+    state_design("v1 2<enter>3<enter>o1-3<enter>1 2<enter>");
+    const auto shown = analyse("a<down><f10><f7>.01<enter><esc><esc><esc>");
+    EXPECT_THAT(shown.end()[-4],
+                AllOf(HasSubstr("MEANS"), HasSubstr(" F10-means/graph  F7-α=.050")));
+    EXPECT_THAT(shown.end()[-3], AllOf(HasSubstr("MEANS"), HasSubstr("F7-α=.010")));
+    EXPECT_THAT(shown.end()[-2],
+                AllOf(HasSubstr("│*2 "), HasSubstr("│ 12 "), HasSubstr("F7-α=.010")));
+}
+
 TEST_F(ResultsMenu, EmptyCellsAreNotedAndTheControlGroupHasItsOwnMeans) {
     test::write_data_file(
         "DATA.ZEM",
