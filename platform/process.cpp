@@ -22,17 +22,26 @@ namespace {
 
 using End = ChildResult::End;
 
-/// Each is empty or ends in "/".
-std::vector<std::string> search_folders() {
-    std::vector<std::string> folders{""};
-    std::istringstream path(environment_value("PATH").value_or(""));
-    for (std::string entry; std::getline(path, entry, ':');) {
-        if (!entry.empty()) folders.push_back(entry + '/');
-    }
+/// This program's folder, then those of PATH; each ends in "/". The working folder is none of them,
+/// not even as an empty or relative entry of PATH: it may hold someone else's data and programs.
+std::vector<std::string> program_folders() {
+    std::vector<std::string> folders;
     std::error_code error;
     const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
     if (!error) folders.push_back(program.parent_path().string() + '/');
+    std::istringstream path(environment_value("PATH").value_or(""));
+    for (std::string entry; std::getline(path, entry, ':');) {
+        if (entry.starts_with('/')) folders.push_back(entry + '/');
+    }
     return folders;
+}
+
+std::optional<std::string> find_in(std::span<const std::string> folders, std::string_view name) {
+    for (const std::string& folder : folders) {
+        const std::string candidate = folder + std::string(name);
+        if (file_exists(candidate)) return native_path(candidate);
+    }
+    return std::nullopt;
 }
 
 std::vector<std::string> environment_with(std::span<const std::string> additions) {
@@ -84,11 +93,13 @@ ChildResult wait_for(pid_t child) {
 }  // namespace
 
 std::optional<std::string> find_program(std::string_view name) {
-    for (const std::string& folder : search_folders()) {
-        const std::string candidate = folder + std::string(name);
-        if (file_exists(candidate)) return native_path(candidate);
-    }
-    return std::nullopt;
+    return find_in(program_folders(), name);
+}
+
+std::optional<std::string> find_help_file(std::string_view name) {
+    std::vector<std::string> folders = program_folders();
+    folders.insert(folders.begin(), "");
+    return find_in(folders, name);
 }
 
 ChildResult run_program(const std::string& path, std::span<const std::string> arguments,

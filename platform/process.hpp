@@ -7,8 +7,11 @@
 
 namespace zem::platform {
 
-/// Looks for a program or help file in the current directory, along PATH, then beside this program.
+/// Looks for a program beside this one, then along PATH; never in the working folder.
 std::optional<std::string> find_program(std::string_view name);
+
+/// Looks for a help file in the working folder, then where programs are looked for.
+std::optional<std::string> find_help_file(std::string_view name);
 
 struct ChildResult {
     enum class End { exited, killed, not_found, not_executable, no_memory, environment_too_big };

@@ -34,18 +34,28 @@ private:
     std::string path_ = environment_value("PATH").value_or("");
 };
 
-TEST_F(Programs, AreFoundHereThenAlongThePathThenBesideThisOne) {
+TEST_F(Programs, AreFoundBesideThisOneThenAlongThePathButNeverInTheWorkingFolder) {
     fs::create_directories("first/PEEK.EXE");
     fs::create_directory("второй");
-    setenv("PATH", "first::второй", 1);
+    const std::string second = fs::absolute("второй").string();
+    setenv("PATH", (fs::absolute("first").string() + "::.:второй:" + second).c_str(), 1);
+    write_file("PEEK.EXE", "");
     EXPECT_FALSE(find_program("PEEK.EXE"));
     write_file("второй/peek.exe", "");
-    EXPECT_EQ(find_program("PEEK.EXE"), "второй/peek.exe");
-    write_file("Peek.exe", "");
-    EXPECT_EQ(find_program("PEEK.EXE"), "Peek.exe");
+    EXPECT_EQ(find_program("PEEK.EXE"), second + "/peek.exe");
 
     const fs::path self = fs::read_symlink("/proc/self/exe");
+    write_file("второй/" + self.filename().string(), "");
     EXPECT_EQ(find_program(self.filename().string()), self.string());
+}
+
+TEST_F(Programs, HelpFilesAreFoundInTheWorkingFolderFirst) {
+    fs::create_directory("help");
+    setenv("PATH", fs::absolute("help").c_str(), 1);
+    write_file("help/ZEM.HLP", "");
+    EXPECT_EQ(find_help_file("ZEM.HLP"), fs::absolute("help/ZEM.HLP").string());
+    write_file("zem.hlp", "");
+    EXPECT_EQ(find_help_file("ZEM.HLP"), "zem.hlp");
 }
 
 TEST_F(Programs, GetTheirArgumentsUntouchedByAShell) {

@@ -155,9 +155,12 @@ TEST_F(ModuleOnTerminal, BothRoutesDrawAndSaveAGraphAndGiveTheScreenBack) {
 
 TEST_F(ModuleOnTerminal, AKeyTypedWhileTheGraphProgramEndsIsNotLost) {
     remember_data_file(SpawnMode::swapping);
-    write_file("peek_n", "#!/bin/sh\necho ending\nuntil [ -e go ]; do sleep 0.01; done\n");
-    fs::permissions("peek_n", fs::perms::owner_all);
-    ASSERT_TRUE(start());
+    // A program takes the graph viewer from its own folder first.
+    fs::create_directory("bin");
+    fs::copy_file(ZEM_BIN_DIR "/zem_sur", "bin/zem_sur");
+    write_file("bin/peek_n", "#!/bin/sh\necho ending\nuntil [ -e go ]; do sleep 0.01; done\n");
+    fs::permissions("bin/peek_n", fs::perms::owner_all);
+    ASSERT_TRUE(start(fs::absolute("bin/zem_sur").string()));
     ASSERT_TRUE(press(TO_RESULTS, RESULTS_PROMPT));
     ASSERT_TRUE(press("1", "ending"));
     ASSERT_TRUE(press("s", "ending\ns"));

@@ -24,6 +24,22 @@ WorkFolder::~WorkFolder() {
     fs::remove_all(path_, ignored);
 }
 
+ProgramFolder::ProgramFolder(std::string_view rest_of_path)
+    : path_(fs::absolute("programs")), outer_path_(std::getenv("PATH") ? std::getenv("PATH") : "") {
+    fs::create_directory(path_);
+    setenv("PATH", (path_.string() + ":" + std::string(rest_of_path)).c_str(), 1);
+}
+
+ProgramFolder::~ProgramFolder() {
+    setenv("PATH", outer_path_.c_str(), 1);
+}
+
+void ProgramFolder::write(const std::string& name, std::string_view commands) const {
+    const fs::path program = path_ / name;
+    write_file(program, "#!/bin/sh\n" + std::string(commands) + "\n");
+    fs::permissions(program, fs::perms::owner_all);
+}
+
 std::string read_file(const fs::path& name) {
     const std::ifstream file(name, std::ios::binary);
     if (!file) throw std::runtime_error("cannot read " + name.string());

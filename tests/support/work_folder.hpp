@@ -21,6 +21,26 @@ private:
     std::filesystem::path path_;
 };
 
+/// A folder of stand-ins for programs, first along PATH for a scope. The programs never look for
+/// one in the working folder.
+class ProgramFolder {
+public:
+    /// The folders that come after it along PATH.
+    explicit ProgramFolder(std::string_view rest_of_path = "/usr/bin:/bin");
+    ProgramFolder(const ProgramFolder&) = delete;
+    ProgramFolder& operator=(const ProgramFolder&) = delete;
+    ~ProgramFolder();
+
+    /// A shell script under that name.
+    void write(const std::string& name, std::string_view commands) const;
+
+    const std::filesystem::path& path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+    std::string outer_path_;
+};
+
 /// Throws when the file is not there.
 std::string read_file(const std::filesystem::path& name);
 void write_file(const std::filesystem::path& name, std::string_view bytes);

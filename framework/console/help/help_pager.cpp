@@ -19,7 +19,7 @@ struct HelpBook {
 };
 
 std::optional<std::string> read_help_file(std::string_view code) {
-    const std::optional<std::string> path = platform::find_program(std::string(code) + ".HLP");
+    const std::optional<std::string> path = platform::find_help_file(std::string(code) + ".HLP");
     if (!path) return std::nullopt;
     const std::optional<platform::File> file = platform::File::open(*path);
     if (!file) return std::nullopt;

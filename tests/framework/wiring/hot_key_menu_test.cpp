@@ -7,6 +7,7 @@
 #include "framework/output/listing/output_control.hpp"
 #include "tests/support/data_fixtures.hpp"
 #include "tests/support/screen_test.hpp"
+#include "tests/support/work_folder.hpp"
 
 namespace zem::test {
 namespace {
@@ -30,9 +31,8 @@ protected:
 
 using FilePicker = ScreenTest;
 
-void write_viewer(const std::string& name) {
-    write_file(name, "#!/bin/sh\necho \"$1\" >viewed\n");
-    fs::permissions(name, fs::perms::owner_all);
+void write_viewer(const ProgramFolder& programs, const std::string& name) {
+    programs.write(name, "echo \"$1\" >viewed");
 }
 
 TEST_F(HotKeyMenu, ChangesTheOutputDeviceOnlyWhenItIsLeft) {
@@ -79,7 +79,8 @@ TEST_F(HotKeyMenu, RefusesTheServicesThatAreSwitchedOff) {
 TEST_F(HotKeyMenu, ReviewsAndViewsTheCurrentDataFile) {
     write_data_file("trial.zem", "TIME,DOSE\n1,2\n");
     load_data_file("trial.zem");
-    write_viewer("ZEM_QDAT.EXE");
+    const ProgramFolder programs;
+    write_viewer(programs, "ZEM_QDAT.EXE");
     out_names_switch_on();
     use_menu("<f10><esc><f1><enter><esc>");
     EXPECT_TRUE(was_shown("V A R I A B L E  L I S T"));
@@ -92,7 +93,8 @@ TEST_F(FilePicker, PutsTheChosenNameBehindTheDirectoryOfThePattern) {
     fs::create_directory("sub");
     for (const char* name : {"sub/b.zem", "sub/a.zem", "sub/c.txt"})
         write_file(name, "");
-    write_viewer("ZEM_QDAT.EXE");
+    const ProgramFolder programs;
+    write_viewer(programs, "ZEM_QDAT.EXE");
     type(" <right><enter>");
     EXPECT_EQ(con_pick_file("sub/*************.zem", 40), "sub/b.zem");
     EXPECT_EQ(read_file("viewed"), "sub/a.zem\n");

@@ -4,18 +4,27 @@
 
 #include "framework/console/session/session_state.hpp"
 #include "tests/support/screen_test.hpp"
+#include "tests/support/work_folder.hpp"
 
 namespace zem::test {
 namespace {
 
 namespace fs = std::filesystem;
-using ChildPrograms = ScreenTest;
 
-void write_viewer(const std::string& name, int exit_code = 0) {
-    write_file(name, "#!/bin/sh\necho \"" + name + " $# $1\" >>calls\nexit " +
-                         std::to_string(exit_code) + "\n");
-    fs::permissions(name, fs::perms::owner_all);
+std::string viewer_script(const std::string& name, int exit_code) {
+    return "echo \"" + name + " $# $1\" >>calls\nexit " + std::to_string(exit_code);
 }
+
+/// Viewers are stand-ins in a folder along PATH.
+class ChildPrograms : public ScreenTest {
+protected:
+    void write_viewer(const std::string& name, int exit_code = 0) const {
+        programs_.write(name, viewer_script(name, exit_code));
+    }
+
+private:
+    ProgramFolder programs_;
+};
 
 TEST_F(ChildPrograms, ChoosesTheViewerByExtensionAndPassesTheNameUntouched) {
     for (const char* name : {"ZEM_QDAT.EXE", "ZEM_SV.EXE", "ZEM_TV.EXE"})
@@ -33,6 +42,18 @@ TEST_F(ChildPrograms, ReportsAViewerThatFails) {
     type(" ");
     con_view_file("notes");
     EXPECT_TRUE(was_shown(" ZEM: VIEWER cannot be loaded"));
+}
+
+TEST_F(ChildPrograms, AViewerInTheWorkingFolderIsNeverRun) {
+    for (const std::string name : {"ZEM_TV.EXE", "PEEK.EXE"}) {
+        write_file(name, "#!/bin/sh\n" + viewer_script(name, 0) + "\n");
+        fs::permissions(name, fs::perms::owner_all);
+    }
+    type(" ");
+    con_view_file("notes");
+    EXPECT_TRUE(was_shown(" ZEM: VIEWER cannot be loaded"));
+    EXPECT_FALSE(con_start_viewer());
+    EXPECT_FALSE(fs::exists("calls"));
 }
 
 TEST_F(ChildPrograms, AnUnknownSpawnModeStartsOnlyTheGraphViewer) {

@@ -13,6 +13,7 @@
 #include "framework/output/plots/xy_plots.hpp"
 #include "platform/process.hpp"
 #include "tests/support/screen_test.hpp"
+#include "tests/support/work_folder.hpp"
 
 namespace zem::test {
 namespace {
@@ -27,11 +28,7 @@ GraphRecord curve(const std::string& title = "Survival") {
 /// The real graph program, without a terminal; a script in the folder takes the place of one name.
 class ShowGraph : public ScreenTest {
 protected:
-    ShowGraph() {
-        EXPECT_TRUE(std::freopen("/dev/null", "r", stdin));
-        setenv("PATH", ZEM_BIN_DIR ":/usr/bin:/bin", 1);
-    }
-    ~ShowGraph() override { setenv("PATH", path_.c_str(), 1); }
+    ShowGraph() { EXPECT_TRUE(std::freopen("/dev/null", "r", stdin)); }
 
     void play_keys_to_disk() {
         start_listing();
@@ -39,13 +36,16 @@ protected:
     }
 
     /// The script can `put OFFSET OCTAL` a byte into the main block, and `get OFFSET` one.
-    static void replace_program(const std::string& name, const std::string& script) {
-        write_file(name, R"(#!/bin/sh
+    void replace_program(const std::string& name, const std::string& script) const {
+        programs_.write(name, with_block_access(script));
+    }
+
+    static std::string with_block_access(const std::string& script) {
+        return R"(
             arena=/proc/self/fd/$ZEM_ARENA block=${1%:*}
             put() { printf "\\$2" | dd of=$arena bs=1 seek=$((0x$block * 16 + $1)) conv=notrunc status=none; }
             get() { od -An -tu1 -N1 -j $((0x$block * 16 + $1)) $arena | tr -d ' '; }
-        )" + script + '\n');
-        fs::permissions(name, fs::perms::owner_all);
+        )" + script;
     }
 
     void expect_failure(const std::string& message) {
@@ -57,7 +57,7 @@ protected:
     }
 
 private:
-    std::string path_ = platform::environment_value("PATH").value_or("");
+    ProgramFolder programs_{ZEM_BIN_DIR ":/usr/bin:/bin"};
 };
 
 TEST_F(ShowGraph, BothRoutesSaveTheSamePicture) {
@@ -144,6 +144,16 @@ TEST_F(ShowGraph, FollowsTheStatesThatTheProgramsLeave) {
     EXPECT_EQ(read_file("calls"), "util 3\ngrhe 13\nlay 10\nsee portrait meta0001.cgm\n");
 }
 
+TEST_F(ShowGraph, NoProgramIsTakenFromTheWorkingFolder) {
+    for (const char* name : {"zgx_util", "zgx_grhe", "zgx_lay", "zgx_see", "zgx_err1"}) {
+        write_file(name, "#!/bin/sh\n" + with_block_access("echo ran >> calls; put 0x5C 004"));
+        fs::permissions(name, fs::perms::owner_all);
+    }
+    play_keys_to_disk();
+    EXPECT_EQ(out_show_graph(curve()), GraphResult::shown);
+    EXPECT_FALSE(fs::exists("calls"));
+}
+
 TEST_F(ShowGraph, AStoredErrorGoesToTheErrorProgram) {
     replace_program("zgx_err1", "get 0x5C >> calls; put 0x5C 004");
     replace_program("zgx_see", "put 0x5E 131; put 0x5F 002; exit 1");  // 601
@@ -166,9 +176,9 @@ TEST_F(ShowGraph, AProgramThatIsMissingOrCrashesIsReportedOnce) {
         replace_program("zgx_see", script);
         expect_failure("Graph program ended abnormally");
     }
-    write_file("zgx_util", "no program");
+    write_file("programs/zgx_util", "no program");
     expect_failure("Not executable file");
-    fs::remove("zgx_util");
+    fs::remove("programs/zgx_util");
     setenv("PATH", "", 1);
     expect_failure("File not found");
     con_session().spawn_mode = SpawnMode::swapping;
