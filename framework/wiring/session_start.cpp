@@ -1,10 +1,12 @@
 #include <algorithm>
 
+#include "framework/console/dialog/messages.hpp"
 #include "framework/console/keys/key_reader.hpp"
 #include "framework/console/screen/screen.hpp"
 #include "framework/console/services.hpp"
 #include "framework/console/session/command_language.hpp"
 #include "framework/data/cases/weight.hpp"
+#include "framework/data/dialogs/file_dialogs.hpp"
 #include "framework/data/files/file_names.hpp"
 #include "framework/wiring/state_file.hpp"
 #include "platform/printer.hpp"
@@ -113,6 +115,18 @@ void apply(const ZclStartBlock& block) {
     }
 }
 
+/// A listing is written at its end, so one that names a file of the session would spoil it.
+void refuse_listing_of_session_file() {
+    const std::optional<FileUnit>& listing = out_control().disk_listing;
+    if (!listing) return;
+    const std::string name = listing->name;
+    const std::optional<std::string_view> refusal = dat_listing_refusal(name);
+    if (!refusal) return;
+    out_change_output_mode(OutputMode::off);
+    con_beep();
+    con_show_message_line(" Listing " + name + " is " + std::string(*refusal) + "; output is OFF");
+}
+
 }  // namespace
 
 bool con_start_session() {
@@ -131,6 +145,7 @@ bool con_start_session() {
                     .variable = std::max(stored.weight_variable, 1)};
     if (resume_output(stored.listing)) resume_macro(stored.macro_mode, stored.macro);
     apply(con_read_zcl_start_block());
+    refuse_listing_of_session_file();
     return true;
 }
 

@@ -2,8 +2,10 @@
 
 #include "framework/console/dialog/line_editor.hpp"
 #include "framework/console/dialog/messages.hpp"
+#include "framework/console/keys/macro_state.hpp"
 #include "framework/console/text/text.hpp"
 #include "framework/data/cases/current_file.hpp"
+#include "framework/data/files/file_header.hpp"
 #include "framework/data/files/file_names.hpp"
 #include "framework/output/listing/output_control.hpp"
 
@@ -40,12 +42,24 @@ bool dat_ask_overwrite(std::string_view name) {
     return con_read_yes_no();
 }
 
-bool is_in_use(std::string_view name) {
-    const std::optional<FileUnit>& listing = out_control().disk_listing;
-    return dat_is_current_file(name) || (listing && listing->file.is_named(name));
+bool is_open_unit(const std::optional<FileUnit>& unit, std::string_view name) {
+    return unit && unit->file.is_named(name);
+}
+
+/// Files whose loss would end the session's work, whatever is to be written.
+std::optional<std::string_view> in_use_as(std::string_view name) {
+    if (dat_is_current_file(name)) return "the data file";
+    if (is_open_unit(con_macro_state().file, name)) return "the key file";
+    return std::nullopt;
 }
 
 }  // namespace
+
+std::optional<std::string_view> dat_listing_refusal(std::string_view name) {
+    if (const std::optional<std::string_view> use = in_use_as(name)) return use;
+    if (dat_has_file_signature(name)) return "a data file";
+    return std::nullopt;
+}
 
 std::optional<std::string> dat_check_file_name(std::string_view name) {
     std::optional<std::string> complete = dat_complete_file_name(name);
@@ -58,7 +72,10 @@ std::optional<NewFile> dat_enter_new_file_name(const NewFileRequest& request) {
         request.extension.empty() ? request.default_name
                                   : dat_replace_extension(request.default_name, request.extension);
     while ((name = dat_enter_file_name(request.prompt, *name))) {
-        if (is_in_use(*name)) {
+        const bool refused =
+            is_open_unit(out_control().disk_listing, *name) ||
+            (request.listing ? dat_listing_refusal(*name) : in_use_as(*name)).has_value();
+        if (refused) {
             con_beep();
             con_show_message(Message::do_not_overwrite);
             continue;

@@ -96,6 +96,11 @@ std::variant<StoredHeader, FileRefusal> dat_read_header_blocks(const platform::F
     return header;
 }
 
+bool dat_has_file_signature(std::string_view name) {
+    const std::optional<platform::File> file = platform::File::open(name);
+    return file && dat_read_at(*file, 0, MAGIC.size()) == MAGIC;
+}
+
 std::string dat_encode_header(const DataFileHeader& header) {
     std::string bytes(MAGIC);
     bytes.resize(BLOCK_TABLE_OFFSET);

@@ -56,6 +56,9 @@ std::variant<StoredHeader, FileRefusal> dat_read_header_blocks(const platform::F
 
 std::string dat_encode_header(const DataFileHeader& header);
 
+/// Whether the named file begins as every file of the suite does.
+bool dat_has_file_signature(std::string_view name);
+
 /// Where the number of cases is, for a writer that knows it last.
 inline constexpr std::size_t CASE_COUNT_OFFSET = 8;
 

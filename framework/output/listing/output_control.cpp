@@ -48,7 +48,8 @@ void open_disk_listing() {
     const NewFileRequest request{.prompt = " Enter name of output for PRINTER ",
                                  .default_name = data_file.empty() ? "noname" : data_file,
                                  .extension = "d",
-                                 .default_header = control.job_header};
+                                 .default_header = control.job_header,
+                                 .listing = true};
     while (const std::optional<NewFile> chosen = dat_enter_new_file_name(request)) {
         control.disk_listing = dat_create_unit(chosen->name);
         if (control.disk_listing) {

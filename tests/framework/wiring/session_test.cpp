@@ -5,8 +5,10 @@
 #include "framework/console/session/module.hpp"
 #include "framework/console/text/text.hpp"
 #include "framework/data/cases/weight.hpp"
+#include "framework/output/listing/output_control.hpp"
 #include "framework/wiring/reset.hpp"
 #include "framework/wiring/state_file.hpp"
+#include "tests/support/data_fixtures.hpp"
 #include "tests/support/screen_test.hpp"
 
 namespace zem::test {
@@ -183,6 +185,29 @@ TEST_F(Session, ALostListingTurnsOutputOffAndResumesNoRun) {
     const StoredSession left = run(with(FULL_STATE, 7, 1, "gone.d"), [] {});
     EXPECT_EQ(left.output.output_mode, OutputMode::off);
     EXPECT_EQ(left.macro_mode, MacroMode::idle);
+}
+
+TEST_F(Session, AListingNamedAfterAFileOfTheSessionIsRefusedAndOutputIsOff) {
+    write_data_file("data.ZEM", "X\n1\n");
+    write_data_file("other.ZEM", "X\n1\n");
+    // Keys are recorded into keys.zcl, not played: the message waits for one from the keyboard.
+    const Records recording = with(with(FULL_STATE, 5, 36, "    0"), 5, 66, "    2");
+    const struct {
+        const char* name;
+        const char* reason;
+    } refusals[] = {
+        {"data.ZEM", "the data file"}, {"keys.zcl", "the key file"}, {"other.ZEM", "a data file"}};
+    for (const auto& [name, reason] : refusals) {
+        type(" ");
+        const StoredSession left = run(with(recording, 7, 1, padded(name, 40)),
+                                       [] { EXPECT_FALSE(out_put_record("results\r\n")); });
+        EXPECT_TRUE(
+            was_shown(" Listing " + std::string(name) + " is " + reason + "; output is OFF"))
+            << name;
+        EXPECT_EQ(left.output.output_mode, OutputMode::off) << name;
+        EXPECT_THAT(read_file(name), testing::Not(testing::HasSubstr("results"))) << name;
+    }
+    EXPECT_EQ(beeps(), 3);
 }
 
 TEST_F(Session, ARecordingGoesOnInTheNextProgram) {
