@@ -129,7 +129,8 @@ struct CaseReader::State {
 
     bool is_selected(std::span<const double> row) const {
         return !selection ||
-               dat_test_case_condition(selection->compiled, row) == selection->include;
+               dat_test_case_condition(selection->compiled, row, file.description().variables) ==
+                   selection->include;
     }
 
     /// Empty for a case that its weight leaves out.

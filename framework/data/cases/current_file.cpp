@@ -11,6 +11,7 @@
 #include "framework/data/cases/weight.hpp"
 #include "framework/data/files/file_unit.hpp"
 #include "framework/data/selection/condition.hpp"
+#include "framework/data/selection/selection_menu.hpp"
 
 namespace zem {
 namespace {
@@ -72,20 +73,8 @@ bool continues_current_file(std::string_view name, const DataFile& fresh) {
                               &Variable::name);
 }
 
-/// The text stays, to be offered for editing.
-void give_up_selection() {
-    SelectionState& state = con_session().selection_state;
-    if (state == SelectionState::on) state = SelectionState::off;
-    dat_selection().compiled = {};
-    dat_selection().changed = false;
-}
-
 void make_current(const std::string& name, DataFile fresh) {
-    if (!continues_current_file(name, fresh)) {
-        ++current.stamp;
-        // The first file of a run is the one that a remembered selection was meant for.
-        if (current.file) give_up_selection();
-    }
+    if (!continues_current_file(name, fresh)) ++current.stamp;
     current.name = name;
     if (current.file) {
         current.file->replace_with(std::move(fresh));
@@ -95,6 +84,8 @@ void make_current(const std::string& name, DataFile fresh) {
 
     WeightSetting& weight = dat_weight();
     if (weight.variable < 1 || weight.variable > current.file->variable_count()) weight = {};
+    // Even a file of the same name and variables may code its text values otherwise.
+    if (dat_selection_active()) dat_recompile_selection();
 }
 
 }  // namespace

@@ -9,8 +9,8 @@ namespace zem {
 
 /// Opens and checks the data file that the session names, and makes it the current one. After a
 /// refusal, shown at `message_at` until a key is pressed, the session has no data file.
-/// A weight variable that the file lacks is given up, and so is a case selection compiled for
-/// another file.
+/// A weight variable that the file lacks is given up. A case selection in force is compiled again
+/// for the file, and is switched off, with the compiler's message, when it no longer compiles.
 bool dat_read_file_header(Position message_at = {23, 1});
 
 /// Says why a file was refused, waits for a key, and clears from that row down.

@@ -175,4 +175,15 @@ std::optional<double> dat_lookup_text_code(const Variable& variable, std::string
     return con_real4_to_real8(found->code);
 }
 
+std::optional<double> dat_lookup_text_code_any_case(const Variable& variable,
+                                                    std::string_view text) {
+    if (const std::optional<double> exact = dat_lookup_text_code(variable, text)) return exact;
+    const std::string wanted = con_to_upper(trim_end(text));
+    const auto found = std::ranges::find(variable.text_values, wanted, [](const auto& record) {
+        return con_to_upper(trim_end(record.text));
+    });
+    if (found == variable.text_values.end()) return std::nullopt;
+    return con_real4_to_real8(found->code);
+}
+
 }  // namespace zem

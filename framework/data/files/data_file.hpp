@@ -151,4 +151,8 @@ inline void DataFile::decode_values(std::string_view record, std::span<double> v
 std::optional<std::string> dat_lookup_text_value(const Variable& variable, double code);
 std::optional<double> dat_lookup_text_code(const Variable& variable, std::string_view text);
 
+/// The code of a text value whatever the case of its letters; one that matches exactly comes first.
+std::optional<double> dat_lookup_text_code_any_case(const Variable& variable,
+                                                    std::string_view text);
+
 }  // namespace zem

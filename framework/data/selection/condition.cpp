@@ -15,7 +15,7 @@ constexpr std::size_t RELATION_TOKENS = 3;
 using TruthStack = std::uint64_t;
 static_assert(CONDITION_LENGTH / (RELATION_TOKENS + 1) < 64);
 
-bool holds(int relation, double left, double right) {
+bool compare(int relation, double left, double right) {
     switch (relation) {
         case token_equal:
             return left == right;
@@ -31,6 +31,56 @@ bool holds(int relation, double left, double right) {
             return left >= right;
     }
 }
+
+/// The operands of a relation and whether it holds on one case.
+class Relation {
+public:
+    Relation(const CompiledCondition& condition, const std::int16_t* tokens,
+             std::span<const double> values, std::span<const Variable> variables)
+        : condition_(condition), tokens_(tokens), values_(values), variables_(variables) {}
+
+    /// A missing value satisfies no relation, unless the other operand is the variable's own
+    /// missing-data code and the relation asks for equality or its opposite: that is how missing
+    /// cases are picked out.
+    bool holds() const {
+        const int relation = tokens_[2];
+        const bool missing = is_missing(tokens_[0]) || is_missing(tokens_[1]);
+        const bool picks_missing = (relation == token_equal || relation == token_not_equal) &&
+                                   (names_missing_code(tokens_[0], tokens_[1]) ||
+                                    names_missing_code(tokens_[1], tokens_[0]));
+        if (missing && !picks_missing) return false;
+        return compare(relation, value(tokens_[0]), value(tokens_[1]));
+    }
+
+private:
+    static bool is_variable(int token) { return token >= 1 && token < FIRST_CONSTANT_TOKEN; }
+
+    double value(int token) const {
+        if (token >= FIRST_CONSTANT_TOKEN)
+            return condition_.constants[token - FIRST_CONSTANT_TOKEN];
+        assert(token < std::ssize(values_));
+        return values_[token];
+    }
+
+    const Variable& variable(int token) const {
+        assert(token <= std::ssize(variables_));
+        return variables_[token - 1];
+    }
+
+    bool is_missing(int token) const {
+        return is_variable(token) && variable(token).is_missing(values_[token]);
+    }
+
+    bool names_missing_code(int variable_token, int constant_token) const {
+        return is_variable(variable_token) && constant_token >= FIRST_CONSTANT_TOKEN &&
+               value(constant_token) == variable(variable_token).missing_code;
+    }
+
+    const CompiledCondition& condition_;
+    const std::int16_t* tokens_;
+    std::span<const double> values_;
+    std::span<const Variable> variables_;
+};
 
 }  // namespace
 
@@ -71,16 +121,13 @@ bool dat_is_well_formed(const CompiledCondition& condition, int variable_count) 
     return depth == 1;
 }
 
-bool dat_test_case_condition(const CompiledCondition& condition, std::span<const double> values) {
-    const auto operand = [&](int token) {
-        if (token >= FIRST_CONSTANT_TOKEN) return condition.constants[token - FIRST_CONSTANT_TOKEN];
-        assert(token < std::ssize(values));
-        return values[token];
-    };
+bool dat_test_case_condition(const CompiledCondition& condition, std::span<const double> values,
+                             std::span<const Variable> variables) {
     TruthStack stack = 0;
     for (auto token = condition.postfix.begin(); token != condition.postfix.end();) {
         if (is_operand_token(*token)) {
-            stack = stack << 1 | TruthStack{holds(token[2], operand(token[0]), operand(token[1]))};
+            const Relation relation(condition, &*token, values, variables);
+            stack = stack << 1 | TruthStack{relation.holds()};
             token += RELATION_TOKENS;
             continue;
         }

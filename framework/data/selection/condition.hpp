@@ -72,7 +72,9 @@ std::variant<CompiledCondition, ConditionError> dat_compile_condition(std::strin
 /// Whether a condition that did not come from the compiler can be evaluated on such cases.
 bool dat_is_well_formed(const CompiledCondition& condition, int variable_count);
 
-/// Whether the condition is true for the values V0, V1, ... of a case.
-bool dat_test_case_condition(const CompiledCondition& condition, std::span<const double> values);
+/// Whether the condition is true for the values V0, V1, ... of a case of a file with these
+/// variables, V1 first.
+bool dat_test_case_condition(const CompiledCondition& condition, std::span<const double> values,
+                             std::span<const Variable> variables);
 
 }  // namespace zem

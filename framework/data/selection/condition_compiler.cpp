@@ -175,7 +175,7 @@ private:
 
     Failure look_up(const QuotedText& quoted, int variable) {
         if (variable == 0) return error_at(next_ - 1, VARIABLE_OUT_OF_RANGE);
-        const auto code = dat_lookup_text_code(data_.variables[variable - 1], quoted.text);
+        const auto code = dat_lookup_text_code_any_case(data_.variables[variable - 1], quoted.text);
         if (!code) return error_at(quoted.position, UNRECOGNIZABLE);
         constants_[quoted.constant] = *code;
         return std::nullopt;

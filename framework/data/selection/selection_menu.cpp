@@ -44,7 +44,7 @@ LoadEnd load_selection_file(const std::string& name, int message_row) {
     dat_selection().changed = scratch;
     con_session().selection_file_name = scratch ? "" : name;
     con_session().selection_file_header = file.header;
-    return LoadEnd::loaded;
+    return dat_recompile_selection() ? LoadEnd::loaded : LoadEnd::refused;
 }
 
 bool dat_load_standard_file(int row) {
@@ -140,6 +140,21 @@ void dat_run_selection_menu(int message_row) {
         if (chosen) session.selection_state = SelectionState::on;
     }
     con_clear_to_bottom(message_row);
+}
+
+bool dat_recompile_selection() {
+    SelectionCondition& condition = dat_selection();
+    auto result = dat_compile_condition(condition.text, dat_current_file().description());
+    if (auto* compiled = std::get_if<CompiledCondition>(&result)) {
+        condition.compiled = std::move(*compiled);
+        return true;
+    }
+    condition.compiled = {};
+    con_session().selection_state = SelectionState::off;
+    con_beep();
+    con_show_message_line(" Case selection is OFF: " +
+                          std::string(std::get<ConditionError>(result).message));
+    return false;
 }
 
 void con_ask_save_selection() {

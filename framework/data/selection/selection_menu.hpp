@@ -10,6 +10,11 @@ inline constexpr std::string_view SELECTION_KEYWORD = "\"SELECT\"";
 /// The "F8 - select:" action: switches a selection off, or lets the user type or load a condition.
 void dat_run_selection_menu(int message_row);
 
+/// Compiles the condition's text again for the current file, whose text values may have other
+/// codes than those of the file that it was compiled for. A condition that the file can no longer
+/// satisfy is reported and switched off.
+bool dat_recompile_selection();
+
 /// Asks whether to save the condition, and does.
 void con_ask_save_selection();
 

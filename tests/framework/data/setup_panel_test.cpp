@@ -6,6 +6,7 @@
 #include "framework/data/dialogs/file_dialogs.hpp"
 #include "framework/data/menus/module_menu.hpp"
 #include "framework/data/selection/condition.hpp"
+#include "framework/data/selection/selection_file.hpp"
 #include "framework/output/listing/output_control.hpp"
 #include "tests/support/data_fixtures.hpp"
 #include "tests/support/screen_test.hpp"
@@ -68,7 +69,7 @@ TEST_F(ModuleMenuPanel, AnotherFileDropsVariablesWeightAndSelection) {
     EXPECT_EQ(forgotten, 0);
     EXPECT_THAT(values_read(), ElementsAre(3, 4));
 
-    run("<page_down> nb<enter>g");
+    run("<page_down> b<enter>ng");
     EXPECT_EQ(forgotten, 1);
     EXPECT_THAT(values_read(), ElementsAre(7, 8));
 }
@@ -79,14 +80,48 @@ TEST_F(ModuleMenuPanel, EscLeavesThePanelForTheMenu) {
     EXPECT_EQ(run("<page_down><esc><esc>"), MenuEnd::escape);
 }
 
-TEST_F(ModuleMenuPanel, F1GivesUpTheFileAtOnceAndOffersItsNameAgain) {
+TEST_F(ModuleMenuPanel, F1KeepsTheFileUntilANameIsEnteredAndOffersItsNameAgain) {
     test::load_data_file("A.ZEM");
-    run("<f2>2<enter><f1><esc><esc>");
-    EXPECT_FALSE(dat_has_data_file());
-    EXPECT_THAT(row(20), HasSubstr("noname"));
+    // The last "n" declines to save the condition as the menu is left.
+    run("<f2>2<enter><f8>ev1>1<enter>yn<f1><esc><esc>n");
+    EXPECT_TRUE(dat_has_data_file());
+    EXPECT_EQ(forgotten, 0);
+    EXPECT_THAT(row(20), HasSubstr("F1 - data file:  A.ZEM"));
+    EXPECT_THAT(row(21), HasSubstr("F2 - weight:     W"));
+    EXPECT_THAT(row(21), HasSubstr("F8 - select:   ON"));
 
     run("<f1><enter>g");
     EXPECT_THAT(values_read(), ElementsAre(1, 2, 3, 4));
+}
+
+TEST_F(ModuleMenuPanel, ASavedConditionLooksUpItsTextsInTheFileAsItIsNow) {
+    constexpr std::string_view SPECIES =
+        "LENGTH,SPECIES\n4.3,SETOSA\n5.8,SETOSA\n7,VERSICOLOR\n7.9,VIRGINICA\n";
+    test::write_data_file("IRIS.ZEM", SPECIES);
+    test::load_data_file("IRIS.ZEM");
+    const SelectionCondition setosa{.text = "V2='SETOSA'",
+                                    .include = true,
+                                    .compiled = std::get<CompiledCondition>(dat_compile_condition(
+                                        "V2='SETOSA'", dat_current_file().description()))};
+    ASSERT_TRUE(dat_write_selection_file("IRIS.s", "setosa", setosa, dat_current_file()));
+    const auto start_again_with = [&](std::string_view rows) {
+        test::write_data_file("IRIS.ZEM", rows);
+        con_session().selection_state = SelectionState::on;
+        con_session().selection_file_name = "IRIS.s";
+        dat_selection() = {};
+    };
+
+    // In reverse order the file codes VIRGINIC as 1, which the selection file holds for SETOSA.
+    start_again_with("LENGTH,SPECIES\n7.9,VIRGINICA\n7,VERSICOLOR\n5.8,SETOSA\n4.3,SETOSA\n");
+    run("g");
+    EXPECT_THAT(values_read(), ElementsAre(5.8F, 4.3F));
+    EXPECT_THAT(row(21), HasSubstr("F8 - select:   IRIS.s"));
+
+    start_again_with("LENGTH,SPECIES\n7.9,VIRGINICA\n7,VERSICOLOR\n");
+    run(" g");
+    EXPECT_TRUE(was_shown(" Case selection is OFF: Unrecognizable value"));
+    EXPECT_EQ(con_session().selection_state, SelectionState::off);
+    EXPECT_THAT(values_read(), ElementsAre(7.9F, 7));
 }
 
 TEST_F(ModuleMenuPanel, ShowsWhatTheHotKeyMenuChangedBeforeTheNextKey) {
@@ -128,6 +163,16 @@ TEST_F(ModuleMenuPanel, AcceptanceOpensTheOutputDevice) {
     run("<f4>g<enter><enter>");
     EXPECT_EQ(out_control().output_mode, OutputMode::disk);
     EXPECT_TRUE(dat_file_exists("A.d"));
+}
+
+TEST_F(ModuleMenuPanel, AListingTakesThePlaceOfNoFileInTheFormatOfTheData) {
+    test::load_data_file("A.ZEM");
+    const std::string other_data = test::read_file("B.ZEM");
+    run("<f4>gb<enter> c<enter><enter>");
+    EXPECT_TRUE(was_shown(" Do not overwrite"));
+    EXPECT_FALSE(was_shown(" OVERWRITE? (Y/N)"));
+    EXPECT_EQ(test::read_file("B.ZEM"), other_data);
+    EXPECT_TRUE(out_control().disk_listing.value().file.is_named("c.ZEM"));
 }
 
 TEST_F(ModuleMenuPanel, ANewFileIsNeverTheDataFileAndOverwritesOnlyWithLeave) {

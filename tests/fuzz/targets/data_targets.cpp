@@ -87,8 +87,10 @@ Seeds data_file_seeds() {
 
 void evaluate(const CompiledCondition& condition) {
     require(dat_is_well_formed(condition, VARIABLES), "an accepted condition is well formed");
+    const DataDescription description = sample_description(VALUE_SIZES[0]);
     for (const double value : {0.0, 1.0, std::numeric_limits<double>::quiet_NaN()}) {
-        dat_test_case_condition(condition, std::vector<double>(VARIABLES + 1, value));
+        dat_test_case_condition(condition, std::vector<double>(VARIABLES + 1, value),
+                                description.variables);
     }
 }
 

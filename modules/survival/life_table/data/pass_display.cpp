@@ -1,6 +1,7 @@
 #include "modules/survival/life_table/data/pass_display.hpp"
 
 #include "framework/console/dialog/messages.hpp"
+#include "framework/console/keys/break_check.hpp"
 
 namespace zem::survival {
 namespace {
@@ -23,7 +24,9 @@ std::nullopt_t refuse_data(const SetupFrame& frame, std::string_view message) {
     return show_failure(frame, message, Colour::message);
 }
 
-std::nullopt_t report_interruption(const SetupFrame& frame) {
+std::nullopt_t report_broken_pass(const SetupFrame& frame) {
+    // A read error has been reported by the case reader.
+    if (!con_user_stop_flag()) return std::nullopt;
     return show_failure(frame, "reading of data interrupted by user", Colour::prompt);
 }
 

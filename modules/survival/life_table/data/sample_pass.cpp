@@ -59,7 +59,7 @@ std::optional<Sample> sur_read_survival_times(const TimeSettings& times, const G
     };
 
     const PassEnd end = dat_for_each_case(take_case, announce_reading(frame));
-    if (end == PassEnd::broken) return report_interruption(frame);
+    if (end == PassEnd::broken) return report_broken_pass(frame);
     if (end == PassEnd::stopped) return refuse_data(frame, rules.too_many);
     if (observations.size() < FEWEST_OBSERVATIONS)
         return refuse_data(frame, " Less than two valid cases.");

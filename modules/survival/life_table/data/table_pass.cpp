@@ -41,7 +41,7 @@ std::optional<TableInput> sur_read_life_table_input(const TableVariables& variab
     };
 
     const PassEnd end = dat_for_each_case(take_case, announce_reading(frame));
-    if (end == PassEnd::broken) return report_interruption(frame);
+    if (end == PassEnd::broken) return report_broken_pass(frame);
     if (end == PassEnd::stopped) {
         return refuse_data(
             frame, full() ? " Too many intervals; max=30." : " Too many observations; max=32000.");

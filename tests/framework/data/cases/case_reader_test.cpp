@@ -133,6 +133,31 @@ TEST_F(CaseReaderTest, SelectionAndWeightLeaveCasesOut) {
     EXPECT_EQ(pass().size(), 6U);
 }
 
+TEST_F(CaseReaderTest, AMissingValueSatisfiesNoComparisonButItsCodeFindsIt) {
+    // datasets::airquality, OZONE as V3: sum(Ozone <= 20, na.rm = TRUE) is 37, sum(Ozone > 20,
+    // na.rm = TRUE) 79, sum(is.na(Ozone)) 37, of 153 days.
+    write_data_set("A.ZEM", "selection/airquality");
+    load_data_file("A.ZEM");
+    const struct {
+        const char* condition;
+        bool include;
+        std::size_t days;
+    } selections[] = {
+        {"V3<=20", true, 37},
+        {"V3>20", true, 79},
+        {"V3<=20", false, 116},
+        {"NOT V3<=20", true, 116},
+        {"V3=-9999", true, 37},
+        {"V3#-9999", true, 116},
+        {"V3=-9999 OR V3<=20", true, 74},
+        {"V3<V4 AND V3>=0", true, 107},
+    };
+    for (const auto& [condition, include, days] : selections) {
+        select(condition, include);
+        EXPECT_EQ(pass().size(), days) << condition << (include ? " included" : " excluded");
+    }
+}
+
 TEST_F(CaseReaderTest, AMissingCodeOrAValueThatIsNoNumberIsNoWeight) {
     for (const float weight : {99.0F, INFINITY, NAN}) {
         load(patched(labelled_file(), 525, floats({weight})));

@@ -3,6 +3,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <limits>
+
+#include "framework/console/text/missing_values.hpp"
+
 namespace zem::test {
 namespace {
 
@@ -27,6 +31,16 @@ TEST(Condition, CompilesToTheTokensThatSelectionFilesHold) {
                 ElementsAre(-0.5, 2, 7, 9));
 }
 
+TEST(Condition, AQuotedTextMatchesWhateverItsCase) {
+    EXPECT_THAT(compiled("V2='No' OR 'NO'=V2 OR V2='yEs'").constants, ElementsAre(8, 8, 7));
+
+    // Where two text values differ in case alone, the one typed in capitals is the exact match.
+    DataDescription file = three_variables();
+    file.variables[1].text_values.push_back({5, "NO"});
+    const auto result = dat_compile_condition("V2='no'", file);
+    EXPECT_THAT(std::get<CompiledCondition>(result).constants, ElementsAre(5));
+}
+
 TEST(Condition, AgreesWithTheSameExpressionInCpp) {
     using Formula = bool (*)(double, double, double);
     const std::pair<const char*, Formula> conditions[] = {
@@ -46,9 +60,56 @@ TEST(Condition, AgreesWithTheSameExpressionInCpp) {
         for (int i = 0; i < 27; ++i) {
             const int a = i / 9, b = i / 3 % 3, c = i % 3;
             const double values[] = {1, 1.0 * a, 1.0 * b, 1.0 * c};
-            EXPECT_EQ(dat_test_case_condition(condition, values), expected(a, b, c))
+            EXPECT_EQ(dat_test_case_condition(condition, values, three_variables().variables),
+                      expected(a, b, c))
                 << text << " at " << a << b << c;
         }
+    }
+}
+
+TEST(Condition, AMissingValueSatisfiesNoRelationButItsOwnCodeCanPickIt) {
+    // V1 has the missing-data code -9, V2 the default code, V3 none that can be typed.
+    DataDescription file = three_variables();
+    file.variables[0].missing_code = -9;
+    file.variables[2].missing_code = con_make_missing8(Mark::missing);
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const struct {
+        const char* condition;
+        double v1, v2, v3;
+        bool holds;
+    } cases[] = {
+        {"V1<5", -9, 0, 0, false},
+        {"V1>=-100", -9, 0, 0, false},
+        {"V1#5", -9, 0, 0, false},
+        {"V1=V1", -9, 0, 0, false},
+        {"V2<V1", 1, DEFAULT_MISSING_CODE, 0, false},
+        {"V1<5", nan, 0, 0, false},
+        {"V1#5", nan, 0, 0, false},
+        {"V3<5", 0, 0, con_make_missing8(Mark::missing), false},
+        {"V0>0", -9, 0, 0, true},
+        {"V1=-9", -9, 0, 0, true},
+        {"-9=V1", -9, 0, 0, true},
+        {"V1#-9", -9, 0, 0, false},
+        {"V1=-9", 2, 0, 0, false},
+        {"V1#-9", 2, 0, 0, true},
+        {"V1#-9", nan, 0, 0, true},
+        {"V1<=-9", -9, 0, 0, false},
+        {"V2=-9", 0, DEFAULT_MISSING_CODE, 0, false},
+        {"V2=-9999", 0, DEFAULT_MISSING_CODE, 0, true},
+        {"V1=V2", -9, -9, 0, false},
+        // The logical operators work on the truth values as ever.
+        {"NOT V1<5", -9, 0, 0, true},
+        {"V1<5 OR V2=0", -9, 0, 0, true},
+        {"V1<5 AND V2=0", -9, 0, 0, false},
+        {"V1<5", 4, 0, 0, true},
+    };
+    for (const auto& [text, v1, v2, v3, holds] : cases) {
+        const auto result = dat_compile_condition(text, file);
+        const double values[] = {1, v1, v2, v3};
+        EXPECT_EQ(
+            dat_test_case_condition(std::get<CompiledCondition>(result), values, file.variables),
+            holds)
+            << text << " with " << v1 << ", " << v2 << ", " << v3;
     }
 }
 
@@ -63,7 +124,7 @@ TEST(Condition, AnErrorHasItsMessageAndItsPlace) {
     const std::pair<std::string, std::string_view> errors[] = {
         {"V1=|X", "Unrecognizable value"},
         {"V1=1 AN|T V2=1", "Unrecognizable value"},
-        {"V2='no|'", "Unrecognizable value"},
+        {"V2='NOPE|'", "Unrecognizable value"},
         {"'MAYBE|'=V2", "Unrecognizable value"},
         {"V2='EIGHT CH|S'", "Unrecognizable value"},
         {"V2='YES|", "Unrecognizable value"},

@@ -1,12 +1,15 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "framework/console/session/session_state.hpp"
 #include "framework/data/cases/current_file.hpp"
 #include "framework/data/cases/weight.hpp"
 #include "framework/data/selection/condition.hpp"
 #include "modules/survival/data/samples.hpp"
 #include "modules/survival/life_table/data/life_table_pass.hpp"
+#include "modules/survival/stats/product_limit.hpp"
 #include "tests/support/survival_samples.hpp"
 #include "tests/support/survival_screen.hpp"
 
@@ -85,6 +88,16 @@ TEST_F(SurvivalPass, ABreakGivesNoResults) {
     EXPECT_TRUE(was_shown("reading of data interrupted by user"));
 }
 
+TEST_F(SurvivalPass, AReadErrorIsNoBreak) {
+    load_cases(9);
+    std::filesystem::resize_file("DATA.ZEM", std::filesystem::file_size("DATA.ZEM") - 4);
+    type(" ");
+    EXPECT_FALSE(sur_read_product_limit_data(settings));
+    EXPECT_TRUE(was_shown("Internal read error"));
+    EXPECT_FALSE(was_shown("interrupted by user"));
+    EXPECT_TRUE(all_keys_used());
+}
+
 TEST_F(SurvivalPass, PassesOverInvalidCasesAndOnlySeveralGroupsWantExactCodes) {
     load(
         "TIME,CENS,GROUP\n0,0,1\n1,0,1\n2,0,1\n3,0,2\n4,0,2\n5,0,2\n"
@@ -98,9 +111,14 @@ TEST_F(SurvivalPass, PassesOverInvalidCasesAndOnlySeveralGroupsWantExactCodes) {
 TEST_F(SurvivalPass, DatesGiveDays) {
     load(
         "M1,D1,Y1,M2,D2,Y2,CENS\n1,15,85,3,1,1986,0\n2,28,1988,3,1,88,0\n"
-        "3,1,88,2,28,88,0\n1,1,0,1,1,90,0\n1,,90,1,1,91,0\n5,5,90,5,5,90,0\n12,31,99,1,1,2000,0\n");
+        "3,1,88,2,28,88,0\n1,1,0,1,1,90,0\n1,,90,1,1,91,0\n5,5,90,5,5,90,0\n12,31,99,1,1,2000,0\n"
+        // Dates that never were leave the case out, however close together they are.
+        "13,1,90,13,1,90,0\n0,1,90,1,1,90,0\n2,30,90,3,1,90,0\n1,32,90,2,1,90,0\n"
+        "2,29,89,3,1,89,0\n2,29,88,3,1,88,1\n");
     settings.times = {.variables = {1, 2, 3, 4, 5, 6}, .censoring_variable = 7};
-    EXPECT_THAT(times_for(Analysis::product_limit), ElementsAre(410, 2, 0, 1));
+    EXPECT_THAT(times_for(Analysis::product_limit), ElementsAre(410, 2, 0, 1, 1));
+    EXPECT_THAT(column(sample.observations, &Observation::censored),
+                ElementsAre(false, false, false, false, true));
 }
 
 TEST_F(SurvivalPass, WeightsMakeCopiesThatCountTowardsTheLimit) {
@@ -112,6 +130,28 @@ TEST_F(SurvivalPass, WeightsMakeCopiesThatCountTowardsTheLimit) {
 
     dat_weight().variable = 4;
     expect_refusal(Analysis::product_limit, "max no. cases=2500.");
+}
+
+TEST_F(SurvivalPass, ASelectionOnAVariableWithMissingValuesTakesOnlyTheCasesThatHaveOne) {
+    // survival::lung: sum(lung$wt.loss < 5, na.rm = TRUE) is 91, and
+    // summary(survfit(Surv(time, status) ~ 1, subset(lung, wt.loss < 5)), times = 364) gives
+    // survival 0.4805984906, standard error 0.06079845319.
+    test::write_data_set("DATA.ZEM", "survival/lung_all");
+    test::load_data_file("DATA.ZEM");
+    dat_selection() = {.text = "V10<5",
+                       .include = true,
+                       .compiled = std::get<CompiledCondition>(
+                           dat_compile_condition("V10<5", dat_current_file().description()))};
+    con_session().selection_state = SelectionState::on;
+    settings.times = {.variables = {2}, .censoring_variable = 3, .codes = {2, 1}};
+
+    EXPECT_EQ(times_for(Analysis::product_limit).size(), 91U);
+    const ProductLimit estimate = sur_compute_product_limit(sample.observations);
+    const auto after_364 =
+        std::ranges::find_if(estimate.steps, [](auto& step) { return step.time > 364; });
+    ASSERT_NE(after_364, estimate.steps.begin());
+    EXPECT_NEAR(std::prev(after_364)->survival, 0.4805984906, 1e-7);
+    EXPECT_NEAR(std::prev(after_364)->standard_error, 0.06079845319, 1e-7);
 }
 
 TEST_F(SurvivalPass, ProductLimitObeysTheCaseSelection) {
