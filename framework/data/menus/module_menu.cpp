@@ -31,8 +31,11 @@ MenuEnd dat_run_module_menu(const ModuleMenu& menu, MenuState& state) {
     };
     screen.has_focus = [&] { return !panel.active(); };
     screen.intercept = [&](Key key) {
+        const int files_loaded = panel.files_loaded();
         const bool taken = panel.take_key(key);
-        if (std::ranges::count(menu.forgetting_keys, key) > 0) menu.forget_variables();
+        const bool forgets = std::ranges::count(menu.forgetting_keys, key) > 0 &&
+                             (key != Key::f1 || panel.files_loaded() != files_loaded);
+        if (forgets) menu.forget_variables();
         follow_data_file();
         return taken || (menu.screen.intercept && menu.screen.intercept(key));
     };

@@ -16,7 +16,8 @@ struct ModuleMenu {
     /// Forgets the variables chosen. Called whenever another data file has become the current one.
     std::function<void()> forget_variables;
 
-    /// Keys of the panel that forget them too, whatever comes of the key.
+    /// Keys of the panel that forget them too, whatever comes of the key; F1 only when it loads a
+    /// file, so that Esc at the name keeps what was chosen.
     std::vector<Key> forgetting_keys;
 };
 

@@ -213,13 +213,14 @@ void SetupPanel::run_current_item() {
 }
 
 /// Esc at the name keeps the file that is loaded, with what was chosen from it.
-void SetupPanel::choose_data_file() const {
+void SetupPanel::choose_data_file() {
     redraw_();
     const std::optional<std::string> name = enter_data_file_name(message_row(row_));
     if (!name) return;
     if (dat_has_data_file()) give_up_data_file();
     con_session().data_file_name = *name;
     con_session().data_file_state = DataFileState::named;
+    ++files_loaded_;
     dat_read_file_header({message_row(row_), 1});
 }
 

@@ -22,10 +22,13 @@ public:
     /// False for a key that belongs to the menu, which then has the keys again.
     bool take_key(Key key);
 
+    /// How often F1 has loaded a file, the same one again or another; Esc at its name is none.
+    int files_loaded() const { return files_loaded_; }
+
     void draw() const;
 
 private:
-    void choose_data_file() const;
+    void choose_data_file();
     void choose_selection() const;
     void run_current_item();
 
@@ -34,6 +37,7 @@ private:
     Menu items_;
     int current_ = 0;
     bool active_ = false;
+    int files_loaded_ = 0;
 };
 
 }  // namespace zem

@@ -112,7 +112,7 @@ MenuEnd mnv_run_main_menu(Settings& settings) {
                     .intercept = [&](Key key) { return key == Key::enter && !ready(); }},
          .panel_row = 20,
          .forget_variables = forget,
-         .forgetting_keys = {Key::page_down}},
+         .forgetting_keys = {Key::f1, Key::page_down}},
         state);
 }
 

@@ -24,7 +24,7 @@ protected:
         test::write_data_file("B.ZEM", "Y\n7\n8\n");
     }
 
-    MenuEnd run(std::string_view keys) {
+    MenuEnd run(std::string_view keys, std::vector<Key> forgetting_keys = {}) {
         MenuState state;
         const Menu menu{
             .row = 5, .column = 6, .items = {{"g - Go", [&] { state.accepted = true; }}}};
@@ -32,7 +32,8 @@ protected:
         const MenuEnd end =
             dat_run_module_menu({.screen = {.menu = [&] { return menu; }, .draw = con_clear_screen},
                                  .panel_row = 20,
-                                 .forget_variables = [this] { ++forgotten; }},
+                                 .forget_variables = [this] { ++forgotten; },
+                                 .forgetting_keys = std::move(forgetting_keys)},
                                 state);
         EXPECT_TRUE(all_keys_used());
         return end;
@@ -83,14 +84,15 @@ TEST_F(ModuleMenuPanel, EscLeavesThePanelForTheMenu) {
 TEST_F(ModuleMenuPanel, F1KeepsTheFileUntilANameIsEnteredAndOffersItsNameAgain) {
     test::load_data_file("A.ZEM");
     // The last "n" declines to save the condition as the menu is left.
-    run("<f2>2<enter><f8>ev1>1<enter>yn<f1><esc><esc>n");
+    run("<f2>2<enter><f8>ev1>1<enter>yn<f1><esc><esc>n", {Key::f1});
     EXPECT_TRUE(dat_has_data_file());
     EXPECT_EQ(forgotten, 0);
     EXPECT_THAT(row(20), HasSubstr("F1 - data file:  A.ZEM"));
     EXPECT_THAT(row(21), HasSubstr("F2 - weight:     W"));
     EXPECT_THAT(row(21), HasSubstr("F8 - select:   ON"));
 
-    run("<f1><enter>g");
+    run("<f1><enter>g", {Key::f1});
+    EXPECT_EQ(forgotten, 1);
     EXPECT_THAT(values_read(), ElementsAre(1, 2, 3, 4));
 }
 

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "framework/console/session/session_state.hpp"
+#include "framework/data/cases/current_file.hpp"
 #include "modules/survival_regression/setup/analysis_menu.hpp"
 #include "modules/survival_regression/setup/model_screen.hpp"
 #include "modules/survival_regression/setup/options_screen.hpp"
@@ -42,6 +43,12 @@ TEST_F(RegressionSetup, F1ForgetsTheVariablesWhicheverFileItLoads) {
     type("<page_down><esc>r");
     EXPECT_EQ(srg_analysis_menu(settings), MenuEnd::accepted);
     EXPECT_EQ(settings.times.censoring_variable, CENSORED);
+
+    // Esc at the name loads nothing, and keeps the file and the variables.
+    type("<f1><esc>r");
+    EXPECT_EQ(srg_analysis_menu(settings), MenuEnd::accepted);
+    EXPECT_EQ(settings.times.censoring_variable, CENSORED);
+    EXPECT_TRUE(dat_has_data_file());
 }
 
 TEST_F(RegressionSetup, OnlyEnterOnACompleteScreenAccepts) {
