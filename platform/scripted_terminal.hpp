@@ -55,6 +55,9 @@ public:
     /// Takes one key of the script.
     void wait_below_output(const char* prompt) override;
 
+    void keep_frame_at_end() override { frame_kept_ = true; }
+    bool frame_kept() const { return frame_kept_; }
+
 private:
     std::optional<Key> take_key();
 
@@ -72,6 +75,7 @@ private:
     bool suspended_ = false;
     bool end_requested_ = false;
     bool keep_every_frame_ = false;
+    bool frame_kept_ = false;
 };
 
 /// A row counted from 1, in UTF-8 and without trailing blanks.

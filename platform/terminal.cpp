@@ -57,6 +57,7 @@ public:
     void suspend() override {}
     void resume() override {}
     void wait_below_output(const char*) override {}
+    void keep_frame_at_end() override {}
 
 private:
     EndSignals end_signals_;
@@ -64,6 +65,15 @@ private:
 
 class RealTerminal : public Terminal {
 public:
+    RealTerminal() = default;
+    RealTerminal(const RealTerminal&) = delete;
+    RealTerminal& operator=(const RealTerminal&) = delete;
+
+    ~RealTerminal() override {
+        if (keep_frame_ && display_ && frame_fits())
+            display_->give_back_showing(picture_of(frame_));
+    }
+
     bool is_open() const { return display_ != nullptr; }
 
     void show(const Frame& frame) override {
@@ -124,6 +134,8 @@ public:
         modes.give_back();
     }
 
+    void keep_frame_at_end() override { keep_frame_ = true; }
+
 private:
     bool frame_fits() const {
         const CanvasSize window = display_->size();
@@ -143,6 +155,7 @@ private:
     Keyboard keyboard_;
     Frame frame_{.rows = 0, .cells = {}};
     Instant next_peek_;
+    bool keep_frame_ = false;
 };
 
 }  // namespace

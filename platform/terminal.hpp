@@ -69,6 +69,9 @@ public:
 
     /// While suspended: waits for one key under a child's output, after writing the prompt there.
     virtual void wait_below_output(const char* prompt) = 0;
+
+    /// The last frame stays to be seen when the terminal is given back at the end.
+    virtual void keep_frame_at_end() = 0;
 };
 
 /// The real terminal, or one that shows nothing and has no keys when standard input is none.

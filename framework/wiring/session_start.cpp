@@ -29,10 +29,12 @@ std::string con_check_directory(std::string_view text) {
     return path;
 }
 
+/// A work directory behind a blank is not checked. A swap directory is kept as it was typed.
 void check_directories(SessionState& session) {
-    session.work_directory = con_check_directory(session.work_directory);
-    session.swap_directory =
-        con_check_directory(session.swap_directory).substr(0, SWAP_DIRECTORY_LENGTH);
+    if (!session.work_directory.starts_with(' ')) {
+        session.work_directory = con_check_directory(session.work_directory);
+    }
+    if (con_check_directory(session.swap_directory).empty()) session.swap_directory.clear();
     if (session.swap_directory.empty()) session.swap_mode = 1;
 }
 

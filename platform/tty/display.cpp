@@ -12,9 +12,11 @@
 #include <cstdint>
 #include <cwchar>
 #include <string>
+#include <string_view>
 
 #include "platform/process.hpp"
 #include "platform/tty/plain_glyphs.hpp"
+#include "platform/utf8.hpp"
 
 namespace zem::platform {
 namespace {
@@ -99,6 +101,36 @@ void put_glyph(int row, int column, Glyph glyph, bool unicode) {
     const PlainGlyph plain = plain_glyph(glyph.character);
     const chtype character = static_cast<unsigned char>(plain.character);
     mvwaddch(stdscr, row, column, plain.line_drawing ? NCURSES_ACS(character) : character);
+}
+
+/// Outside curses a line-drawing character has to be told by its letter in the VT100's set.
+char plain_character(char32_t glyph) {
+    const PlainGlyph plain = plain_glyph(glyph);
+    if (!plain.line_drawing) return plain.character;
+    if (plain.character == 'q') return '-';
+    if (plain.character == 'x') return '|';
+    if (std::string_view("lkmjtuwvn").find(plain.character) != std::string_view::npos) return '+';
+    return '#';
+}
+
+std::string text_of(const Picture& picture, bool unicode) {
+    std::string text;
+    for (int row = 0; row < picture.size.rows; ++row) {
+        std::string line;
+        for (int column = 0; column < picture.size.columns; ++column) {
+            const char32_t glyph =
+                picture.glyphs.at(static_cast<std::size_t>(row * picture.size.columns + column))
+                    .character;
+            if (unicode && wcwidth(static_cast<wchar_t>(glyph)) == 1) {
+                line += encode_utf8(glyph);
+            } else {
+                line += plain_character(glyph);
+            }
+        }
+        line.erase(line.find_last_not_of(' ') + 1);
+        text += line + "\r\n";
+    }
+    return text;
 }
 
 }  // namespace
@@ -187,6 +219,12 @@ void Display::give_back() {
     endwin();
     if (capability("rmcup").empty()) modes_.send(leave_screen_code());
     modes_.give_back();
+}
+
+void Display::give_back_showing(const Picture& picture) {
+    if (!taken_) return;
+    give_back();
+    modes_.send(text_of(picture, unicode_));
 }
 
 void Display::take_again() {

@@ -39,6 +39,10 @@ public:
     void give_back();
     void take_again();
 
+    /// Gives the terminal back and writes the picture there as lines of text, without colours, so
+    /// that it stays to be seen on a terminal that restores its own screen.
+    void give_back_showing(const Picture& picture);
+
     TerminalModes& modes() { return modes_; }
 
 private:

@@ -116,6 +116,7 @@ TEST_F(Session, BringsStoredValuesIntoTheirRanges) {
         {3, 1, "        ", "sub\\    "},
         {3, 41, "sub ", "sub\\"},
         {3, 41, "gone", "    "},
+        {3, 41, " gone", " gone"},
         {4, 58, " 140", " 132"},
         {4, 58, "11 9", " 8 1"},
         {5, 1, "    9    9    9    1", "    3    3    3    2"},
@@ -123,6 +124,7 @@ TEST_F(Session, BringsStoredValuesIntoTheirRanges) {
         {5, 46, "    1", "    0"},
         {5, 56, "11051", " 6425"},
         {6, 1, "gone", "    "},
+        {6, 1, "sub ", "sub "},
         {6, 39, "  300    4    6 3084", "  220    5    6 3085"},
         {6, 39, "   40", "   79"},
         {6, 64, "   -3", "   21"},
@@ -143,6 +145,18 @@ TEST_F(Session, AdaptsLinesAndColoursToTheTerminal) {
         EXPECT_EQ(con_attribute(Colour::normal), 0x0F);
         EXPECT_EQ(con_attribute(Colour::prompt), 0x70);
     });
+}
+
+TEST_F(Session, ClearsTheScreenAtTheEndUnlessItIsToBeKept) {
+    const auto last_words = [] { con_put_text(3, 1, "last words"); };
+    run(FULL_STATE, last_words);
+    EXPECT_EQ(platform::frame_text(terminal.frame()), std::string(25, '\n'));
+    EXPECT_FALSE(terminal.frame_kept());
+
+    const StoredSession left = run(with(FULL_STATE, 5, 46, "    1"), last_words);
+    EXPECT_EQ(platform::row_text(terminal.frame(), 3), "last words");
+    EXPECT_TRUE(terminal.frame_kept());
+    EXPECT_FALSE(left.session.keep_screen);
 }
 
 TEST_F(Session, AColourlessTerminalLeavesTheColoursForTheNextRun) {
