@@ -50,13 +50,16 @@ Key wait_under_comment(std::string_view comment) {
 }
 
 /// Written only when it is complete, so that nothing rubbed out is left to be played as keys.
+/// A full comment takes no more: what is typed until it is closed would otherwise be recorded as
+/// keys that the user meant as words.
 void record_comment() {
     std::string comment;
     for (;;) {
         const Key key = wait_under_comment(comment);
         if (key == key_of(MACRO_COMMENT_END) || key == Key::enter) break;
-        if (comment.size() >= LONGEST_COMMENT) break;
-        if (key == Key::backspace || key == Key::left) {
+        if (comment.size() >= LONGEST_COMMENT) {
+            con_beep();
+        } else if (key == Key::backspace || key == Key::left) {
             if (!comment.empty()) comment.pop_back();
         } else if (key >= Key::space && key <= key_of('z')) {
             comment += character_of(key);

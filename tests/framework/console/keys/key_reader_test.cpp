@@ -51,10 +51,12 @@ TEST_F(KeyReader, RecordsSavesAndPlaysAMacroWithoutItsComments) {
     EXPECT_EQ(screen(), std::string(25, '\n'));
 }
 
-TEST_F(KeyReader, ClosesACommentAtEnterOrAfterEightyCharacters) {
-    receive("<ctrl_home>{abc<left><left><left><left><enter>{" + std::string(81, 'x') +
-            "k<ctrl_home><alt_f10> ");
-    EXPECT_EQ(read_file("zemAlt10.mac"), "{}{" + std::string(80, 'x') + "}k");
+TEST_F(KeyReader, ClosesACommentAtEnterOrItsBraceAndDropsWhatPassesEightyCharacters) {
+    EXPECT_EQ(receive("<ctrl_home>{abc<left><left><left><left><enter>{" + std::string(79, 'x') +
+                      "12345<backspace>k}m<ctrl_home><alt_f10> "),
+              parse_keys("m"));
+    EXPECT_EQ(read_file("zemAlt10.mac"), "{}{" + std::string(79, 'x') + "1}m");
+    EXPECT_EQ(beeps(), 6);
 }
 
 TEST_F(KeyReader, KeepsTheMacroThatIsOverwrittenAndDeletesOneThatIsAbandoned) {
