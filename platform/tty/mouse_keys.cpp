@@ -25,13 +25,14 @@ std::optional<Key> MouseKeys::con_mouse_key(const MouseReport& report, Instant n
         case MouseReport::Action::press:
             last_column_ = report.column;
             last_row_ = report.row;
+            placed_ = true;
             return press(report.button);
         case MouseReport::Action::release:
             release(report.button, now);
             break;
         case MouseReport::Action::move:
-            if (report.button == Button::middle) return move_to(report.column, report.row);
-            break;
+            if (report.button == Button::left || report.button == Button::right) break;
+            return move_to(report.column, report.row);
     }
     return std::nullopt;
 }
@@ -61,6 +62,12 @@ void MouseKeys::release(Button button, Instant now) {
 }
 
 std::optional<Key> MouseKeys::move_to(int column, int row) {
+    // The pointer may come into the window from anywhere; only the way it goes then counts.
+    if (!std::exchange(placed_, true)) {
+        last_column_ = column;
+        last_row_ = row;
+        return std::nullopt;
+    }
     const int step = setting(settings_.step) * setting(settings_.step);
     const int leftwards = (last_column_ - column) * POINTER_UNITS_PER_CELL / (3 * step);
     const int upwards = (last_row_ - row) * POINTER_UNITS_PER_CELL / step;

@@ -11,8 +11,8 @@ namespace zem::platform {
 using Instant = std::chrono::steady_clock::time_point;
 
 /// The keys that mouse actions stand for: left Space, right Enter, left twice PgDn, right twice
-/// PgUp, both Esc, the wheel Up and Down. Movement gives cursor keys only while the middle button
-/// is held, because on a desktop the pointer crosses the window on its way to other things.
+/// PgUp, both Esc, the wheel Up and Down. Movement with no button held, or the middle one, gives
+/// cursor keys; with the left or right one held it belongs to the click.
 class MouseKeys {
 public:
     void configure(MouseSettings settings) { settings_ = settings; }
@@ -37,6 +37,7 @@ private:
     std::optional<Instant> deadline_;
     int last_column_ = 0;
     int last_row_ = 0;
+    bool placed_ = false;  ///< the last position is one that the pointer had
 };
 
 }  // namespace zem::platform

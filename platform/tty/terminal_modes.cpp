@@ -10,9 +10,10 @@
 namespace zem::platform {
 namespace {
 
-// Presses and releases, movement with a button held, in decimal form.
-constexpr std::string_view MOUSE_ON = "\x1B[?1000h\x1B[?1002h\x1B[?1006h";
-constexpr std::string_view MOUSE_OFF = "\x1B[?1006l\x1B[?1002l\x1B[?1000l";
+// Presses and releases, and movement with or without a button held, in decimal form. A terminal
+// that knows only the first two modes still reports movement with a button held.
+constexpr std::string_view MOUSE_ON = "\x1B[?1000h\x1B[?1002h\x1B[?1003h\x1B[?1006h";
+constexpr std::string_view MOUSE_OFF = "\x1B[?1006l\x1B[?1003l\x1B[?1002l\x1B[?1000l";
 
 /// All that the signal handlers use.
 struct Shared {

@@ -93,6 +93,9 @@ TEST(MouseKeys, ClicksWheelAndMovementBecomeKeys) {
         {"`[<1;40;9M`[<33;30;9M`[<33;30;13M`[<33;40;13M`[<33;40;9M`[<1;40;9m",
          "<left><down><right><up>"},
         {"`[<0;40;9M`[<32;10;9M`[<0;10;9m", "<space>"},
+        {"`[<35;40;9M`[<35;29;9M`[<35;29;13M`[<35;29;9M", "<left><down><up>"},
+        {"`[<35;70;20M`[<35;69;20M", ""},
+        {"`[<2;40;9M`[<34;10;9M`[<2;10;9m", "<enter>"},
     };
     for (const auto& [bytes, keys] : cases)
         EXPECT_EQ(mouse_keys_of(bytes), parse_keys(keys)) << bytes;
