@@ -64,14 +64,13 @@ Window::~Window() {
 
 Window con_open_window(Rect rect, FrameStyle style) {
     Window window(rect);
-    con_fill_rect(rect);  // a refused window is drawn all the same
-    con_draw_frame(rect, style);
+    if (window.saved()) con_draw_frame(rect, style);
     return window;
 }
 
 Window con_open_window_filled(Rect rect, FrameStyle style) {
     Window window(rect);
-    con_draw_shadow_box(rect, style);
+    if (window.saved()) con_draw_shadow_box(rect, style);
     return window;
 }
 

@@ -18,16 +18,19 @@ public:
     Window& operator=(Window&&) = delete;
     ~Window();
 
+    /// False when the stack had no room: the window is then not to be drawn.
+    bool saved() const { return saved_; }
+
 private:
     Rect rect_;
     std::vector<platform::Cell> covered_;
     bool saved_ = false;
 };
 
-/// Cleared and framed.
+/// Cleared and framed, unless the stack refused it.
 Window con_open_window(Rect rect, FrameStyle style);
 
-/// Filled and framed in the box colour.
+/// Filled and framed in the box colour, unless the stack refused it.
 Window con_open_window_filled(Rect rect, FrameStyle style);
 
 Window con_save_full_screen();

@@ -97,5 +97,22 @@ TEST_F(Windows, TheNinthIsRefused) {
     EXPECT_TRUE(was_shown(" Insufficient space for next window "));
 }
 
+TEST_F(Windows, OneThatIsRefusedIsNotDrawn) {
+    std::vector<Window> open;
+    for (int i = 1; i <= 8; ++i)
+        open.emplace_back(Rect{20, i, 1, 1});
+    con_put_text(2, 1, "underneath");
+    type("  ");
+    {
+        const Window framed = con_open_window({1, 1, 6, 3}, FrameStyle::single_line);
+        EXPECT_EQ(row(2), "underneath");
+    }
+    {
+        const Window filled = con_open_window_filled({2, 3, 6, 3}, FrameStyle::double_line);
+        EXPECT_EQ(row(2), "underneath");
+    }
+    EXPECT_EQ(row(2), "underneath");
+}
+
 }  // namespace
 }  // namespace zem
