@@ -16,6 +16,8 @@ namespace {
 constexpr int NAME_WIDTH = 12;
 constexpr int NAMES_PER_ROW = 6;
 constexpr int MOST_ROWS = 23;
+constexpr char SHORTENED_MARK = '~';  // never part of a valid name
+constexpr const char* DEFAULT_PATTERN = "*.zem";
 
 DirectoryListing list_files(std::string_view pattern) {
     const Window note = con_open_window({1, 1, 32, 3}, FrameStyle::single_line);
@@ -49,15 +51,27 @@ void draw_legends(int top_row, std::string_view pattern) {
     con_put_text(con_row_from_bottom(0), 58, " <space>-review/edit ", Colour::prompt);
 }
 
+/// A name too long for its column is cut, with a mark at its end.
+std::vector<std::string> shown_names(const std::vector<std::string>& names) {
+    std::vector<std::string> shown;
+    for (const std::string& name : names) {
+        shown.push_back(std::ssize(name) <= NAME_WIDTH
+                            ? name
+                            : name.substr(0, NAME_WIDTH - 1) + SHORTENED_MARK);
+    }
+    return shown;
+}
+
 std::optional<std::string> choose_file(std::string_view pattern,
                                        const std::vector<std::string>& names, int capacity) {
+    const std::vector<std::string> shown = shown_names(names);
     const Rect rect = window_for(static_cast<int>(names.size()));
     const Rect inside{rect.row + 1, rect.column + 1, rect.width - 2, rect.height - 2};
     const std::string directory(pattern.substr(0, dat_bare_name_start(pattern)));
     const Window window = con_open_window(rect, FrameStyle::single_line);
     draw_legends(rect.row, pattern);
     for (int current = 0;;) {
-        const Key key = dat_show_pick_columns(inside, names, NAME_WIDTH, current);
+        const Key key = dat_show_pick_columns(inside, shown, NAME_WIDTH, current);
         const std::string path = directory + names[current];
         if (key == Key::esc) return std::nullopt;
         if (key == Key::space) con_view_file(path);
@@ -74,7 +88,8 @@ std::optional<std::string> con_pick_file(std::string_view field_text, int capaci
     con_park_cursor();
     con_user_stop_flag() = false;
     const std::string_view typed = trim(field_text);
-    const std::string pattern(typed.size() >= 2 ? typed : con_session().work_directory);
+    const std::string pattern =
+        typed.size() >= 2 ? std::string(typed) : con_session().work_directory + DEFAULT_PATTERN;
     const DirectoryListing listing = list_files(pattern);
     std::optional<std::string> chosen;
     if (listing.failure || listing.names.empty()) {
@@ -82,7 +97,6 @@ std::optional<std::string> con_pick_file(std::string_view field_text, int capaci
     } else {
         chosen = choose_file(pattern, listing.names, capacity);
     }
-    con_user_stop_flag() = true;  // from here on Ctrl-C at a prompt offers to end the program
     return chosen;
 }
 

@@ -13,8 +13,7 @@ constexpr std::string_view DEFAULT_EXTENSION = ".ZEM";
 constexpr std::size_t POINT_AND_EXTENSION = 4;
 constexpr std::size_t LONGEST_NAME_TO_COMPLETE = 34;
 constexpr std::size_t DRIVE_COLON = 1;
-constexpr std::size_t ENTRY_LENGTH = 12;
-constexpr std::size_t MAX_ENTRIES = 666;
+constexpr std::size_t MAX_ENTRIES = 666;  // of 12 bytes in a work block of 8,000
 
 /// The last point of the last component, or the first of a run of points there.
 std::optional<std::size_t> dat_extension_position(std::string_view name) {
@@ -90,8 +89,7 @@ DirectoryListing dat_list_directory(std::string_view path) {
     for (std::string& name : platform::find_files(pattern)) {
         // Without a point of its own the name would be completed to that of another file.
         if (name.find('.') == std::string::npos) name += '.';
-        const bool hidden = name.front() == '.';
-        if (hidden || name.size() > ENTRY_LENGTH) continue;
+        if (name.front() == '.') continue;
         if (listing.names.size() == MAX_ENTRIES) {
             listing.failure = DirectoryListing::Failure::too_many_files;
             break;

@@ -25,7 +25,7 @@ std::optional<std::string> dat_complete_file_name(std::string_view name);
 struct DirectoryListing {
     enum class Failure { bad_drive, too_many_files };
 
-    std::vector<std::string> names;  ///< sorted, each at most 12 characters
+    std::vector<std::string> names;  ///< sorted
     std::optional<Failure> failure;
 };
 

@@ -1,9 +1,11 @@
 #include <filesystem>
 
+#include "framework/console/keys/break_check.hpp"
 #include "framework/console/keys/hot_keys.hpp"
 #include "framework/console/keys/key_reader.hpp"
 #include "framework/console/screen/screen.hpp"
 #include "framework/console/services.hpp"
+#include "framework/console/session/session_state.hpp"
 #include "framework/output/listing/output_control.hpp"
 #include "tests/support/data_fixtures.hpp"
 #include "tests/support/screen_test.hpp"
@@ -100,6 +102,37 @@ TEST_F(FilePicker, PutsTheChosenNameBehindTheDirectoryOfThePattern) {
     EXPECT_EQ(read_file("viewed"), "sub/a.zem\n");
     EXPECT_FALSE(was_shown("c.txt"));
     EXPECT_EQ(screen(), std::string(25, '\n'));
+}
+
+TEST_F(FilePicker, ShowsALongNameShortenedAndGivesItWhole) {
+    fs::create_directory("sub");
+    write_file("sub/a_name_of_twenty.zem", "");
+    const ProgramFolder programs;
+    write_viewer(programs, "ZEM_QDAT.EXE");
+    type(" <enter>");
+    EXPECT_EQ(con_pick_file("sub/", 40), "sub/a_name_of_twenty.zem");
+    EXPECT_TRUE(was_shown("│a_name_of_t~│"));
+    EXPECT_FALSE(was_shown("a_name_of_tw"));
+    EXPECT_EQ(read_file("viewed"), "sub/a_name_of_twenty.zem\n");
+}
+
+TEST_F(FilePicker, ListsTheDataFilesOfTheWorkDirectoryForAnEmptyField) {
+    fs::create_directory("work");
+    for (const char* name : {"work/b.zem", "work/a.txt", "c.zem"})
+        write_file(name, "");
+    con_session().work_directory = "work/";
+    type("<enter>");
+    EXPECT_EQ(con_pick_file(" ", 40), "work/b.zem");
+    EXPECT_FALSE(was_shown("a.txt"));
+    EXPECT_FALSE(was_shown("c.zem"));
+}
+
+TEST_F(FilePicker, LeavesCtrlCAtAPromptHarmless) {
+    write_file("a.zem", "");
+    type("<esc><ctrl_c>x");
+    con_pick_file("", 40);
+    EXPECT_FALSE(con_user_stop_flag());
+    EXPECT_EQ(con_read_key(), key_of('x'));
 }
 
 TEST_F(FilePicker, BeepsAtANameThatDoesNotFitAndAtAnEmptyList) {

@@ -41,8 +41,10 @@ TEST(DirectoryListing, HasTheFilesOfAPatternOrOfAnExtension) {
         write_file(std::filesystem::path("v1.0") / name, "");
     }
 
-    EXPECT_THAT(dat_list_directory("v1.0/").names, ElementsAre("ALPHA.ZEM", "MID.", "ZEBRA.ZEM"));
-    EXPECT_THAT(dat_list_directory("v1.0/any.zem").names, ElementsAre("ALPHA.ZEM", "ZEBRA.ZEM"));
+    EXPECT_THAT(dat_list_directory("v1.0/").names,
+                ElementsAre("ALPHA.ZEM", "A_LONG_NAME.ZEM", "MID.", "ZEBRA.ZEM"));
+    EXPECT_THAT(dat_list_directory("v1.0/any.zem").names,
+                ElementsAre("ALPHA.ZEM", "A_LONG_NAME.ZEM", "ZEBRA.ZEM"));
     EXPECT_THAT(dat_list_directory("v1.0\\z*.*").names, ElementsAre("ZEBRA.ZEM"));
     EXPECT_TRUE(dat_file_exists("v1.0/MID.")) << "a listed name leads to its file";
     EXPECT_EQ(dat_list_directory("1:*.*").failure, DirectoryListing::Failure::bad_drive);
