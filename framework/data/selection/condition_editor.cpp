@@ -113,6 +113,7 @@ std::optional<CompiledCondition> edit_until_confirmed(SelectionCondition& condit
     EditText edit{.text = condition.text};
     show_help_line(0);
     std::size_t next_help_line = 1;
+    // The text stays for the next edit, even when this one is abandoned.
     while (dat_run_condition_editor(edit, condition.include, next_help_line)) {
         condition.text = edit.text;
         auto result = compile(condition.text);
@@ -128,6 +129,7 @@ std::optional<CompiledCondition> edit_until_confirmed(SelectionCondition& condit
             next_help_line = 1;
         }
     }
+    condition.text = edit.text;
     return std::nullopt;
 }
 

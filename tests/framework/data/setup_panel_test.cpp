@@ -160,6 +160,14 @@ TEST_F(ModuleMenuPanel, OnlyASavedConditionStaysOnForTheNextProgram) {
     EXPECT_THAT(values_read(), ElementsAre(2, 3, 4));
 }
 
+TEST_F(ModuleMenuPanel, AnAbandonedConditionIsOfferedAgain) {
+    test::load_data_file("A.ZEM");
+    run("<f8>ev1=1<f9><esc>g");
+    EXPECT_THAT(values_read(), ElementsAre(1, 2, 3, 4));
+    run("<f8>e<enter>yng");
+    EXPECT_THAT(values_read(), ElementsAre(2, 3, 4));
+}
+
 TEST_F(ModuleMenuPanel, AcceptanceOpensTheOutputDevice) {
     test::load_data_file("A.ZEM");
     run("<f4>g<enter><enter>");
