@@ -156,14 +156,7 @@ private:
         return field_.line_width > 0 ? field_.line_width : std::max(capacity_, 1);
     }
 
-    void draw() const {
-        const std::string cells = padded(edit_.text, capacity_);
-        const auto width = static_cast<std::size_t>(line_width());
-        int row = field_.row;
-        for (std::size_t start = 0; start < cells.size(); start += width) {
-            con_put_text(row++, field_.column, cells.substr(start, width), Colour::box);
-        }
-    }
+    void draw() const { con_draw_field(field_, edit_.text); }
 
     /// Behind the text of a full field, the cursor stays on the last place.
     void show_cursor() const {
@@ -223,6 +216,16 @@ std::optional<std::string> con_edit_prompted_fields(const PromptedField& prompte
     con_put_field(field.row, prompted.field.column, static_cast<int>(label.size()));
     clear_field(field);
     return text;
+}
+
+void con_draw_field(const LineField& field, std::string_view text) {
+    const std::string cells = padded(text, field.capacity);
+    const auto width = static_cast<std::size_t>(field.line_width > 0 ? field.line_width
+                                                                     : std::max(field.capacity, 1));
+    int row = field.row;
+    for (std::size_t start = 0; start < cells.size(); start += width) {
+        con_put_text(row++, field.column, cells.substr(start, width), Colour::box);
+    }
 }
 
 void con_show_edit_keys(int row, int column) {

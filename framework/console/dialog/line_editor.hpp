@@ -47,6 +47,9 @@ struct PromptedField {
 std::optional<std::string> con_edit_prompted_fields(const PromptedField& prompted,
                                                     std::string_view offered);
 
+/// The text as the editor shows it, without the cursor.
+void con_draw_field(const LineField& field, std::string_view text);
+
 void con_show_edit_keys(int row, int column);
 
 /// Back to insert mode.

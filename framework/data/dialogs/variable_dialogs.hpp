@@ -15,8 +15,9 @@ struct VariableListError {
     int position;              ///< index into the text, for the cursor
 };
 
-/// "5 7-9 2" as 5, 7, 8, 9, 2; "*" as 1 to `maximum_count`.
-std::variant<std::vector<int>, VariableListError> dat_parse_variable_list(std::string_view text,
+/// "5 7-9 2" as 5, 7, 8, 9, 2. A "*" makes the text "1-m", m being `maximum_count`, which is then
+/// read in its place.
+std::variant<std::vector<int>, VariableListError> dat_parse_variable_list(std::string& text,
                                                                           int variable_count,
                                                                           int maximum_count);
 

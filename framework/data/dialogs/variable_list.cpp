@@ -1,5 +1,6 @@
 #include <algorithm>
-#include <numeric>
+#include <string>
+#include <utility>
 
 #include "framework/console/dialog/line_editor.hpp"
 #include "framework/console/dialog/messages.hpp"
@@ -19,14 +20,19 @@ constexpr std::string_view BAD_RANGE = U"b≤a IN: a-b"_cp;
 
 class VariableListParser {
 public:
-    VariableListParser(std::string_view text, int variable_count, int maximum_count)
+    VariableListParser(std::string& text, int variable_count, int maximum_count)
         : text_(text), variable_count_(variable_count), maximum_count_(maximum_count) {}
 
     std::variant<std::vector<int>, VariableListError> parse() {
-        for (; position_ < text_.size(); ++position_) {
+        while (position_ < text_.size()) {
+            if (text_[position_] == '*') {
+                start_again_with_all();
+                continue;
+            }
             if (const auto message = take_item()) {
                 return VariableListError{*message, static_cast<int>(position_)};
             }
+            ++position_;
         }
         return list_;
     }
@@ -39,7 +45,6 @@ private:
     Refusal take_item() {
         const char c = text_[position_];
         if (c == ' ') return std::nullopt;
-        if (c == '*') return take_all();
         if (std::ssize(list_) >= maximum_count_) return TOO_MANY;
         if (is_digit(c)) return take_number();
         if (c != '-') return BAD_CHARACTER;
@@ -48,11 +53,12 @@ private:
         return std::nullopt;
     }
 
-    Refusal take_all() {
-        list_.resize(std::min(maximum_count_, variable_count_));
-        std::iota(list_.begin(), list_.end(), 1);
-        position_ = text_.size();
-        return std::nullopt;
+    /// The text says what "*" stands for, and is checked like any other.
+    void start_again_with_all() {
+        text_ = "1-" + std::to_string(maximum_count_);
+        list_.clear();
+        position_ = 0;
+        after_ = After::start_or_range;
     }
 
     Refusal take_number() {
@@ -79,7 +85,7 @@ private:
         return std::nullopt;
     }
 
-    std::string_view text_;
+    std::string& text_;
     int variable_count_;
     int maximum_count_;
     std::size_t position_ = 0;
@@ -88,6 +94,7 @@ private:
 };
 
 constexpr int LINE_LENGTH = 76;
+constexpr int ERROR_COLUMN = 69;
 
 int names_height(const VariableListRequest& request) {
     return request.row - 4;
@@ -102,12 +109,18 @@ void draw_entry_box(const VariableListRequest& request, std::string_view error) 
     con_put_text(row - 1, 2, " VAR. LIST: ", Colour::prompt);
     con_put_text(row + 2, 2, " F10 - var.names ", Colour::prompt);
     con_show_edit_keys(row + 2, 24);
-    con_put_text(row + 2, 69, error, Colour::message);
+    con_put_text(row + 2, ERROR_COLUMN, error, Colour::message);
+}
+
+/// The frame takes back the place of the error.
+void clear_error(const VariableListRequest& request, std::string_view error) {
+    con_draw_hline(U"═══"_cp, request.row + 2, ERROR_COLUMN, static_cast<int>(error.size()),
+                   Colour::box);
 }
 
 }  // namespace
 
-std::variant<std::vector<int>, VariableListError> dat_parse_variable_list(std::string_view text,
+std::variant<std::vector<int>, VariableListError> dat_parse_variable_list(std::string& text,
                                                                           int variable_count,
                                                                           int maximum_count) {
     return VariableListParser(text, variable_count, maximum_count).parse();
@@ -133,6 +146,8 @@ std::optional<std::vector<int>> dat_enter_variable_list(const VariableListReques
             edit.cursor = refusal->position;
             continue;
         }
+        clear_error(request, std::exchange(error, {}));
+        con_draw_field(field, edit.text);
         const auto& list = std::get<std::vector<int>>(result);
         if (!list.empty() || request.may_be_empty) return list;
     }

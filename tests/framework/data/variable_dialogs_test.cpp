@@ -12,15 +12,18 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::Optional;
 
+std::variant<std::vector<int>, VariableListError> parse(std::string text, int maximum_count) {
+    return dat_parse_variable_list(text, 10, maximum_count);
+}
+
 TEST(VariableListSyntax, GivesNumbersAndRangesInTheOrderTyped) {
     const std::pair<const char*, std::vector<int>> examples[] = {
         {"5 7-9 2", {5, 7, 8, 9, 2}}, {" 3 3 ", {3, 3}},      {"5-", {5}},
         {"2 - 4", {2, 3, 4}},         {"*", {1, 2, 3, 4, 5}}, {"", {}},
+        {"7 *", {1, 2, 3, 4, 5}},
     };
-    for (const auto& [text, list] : examples) {
-        EXPECT_EQ(std::get<std::vector<int>>(dat_parse_variable_list(text, 10, 5)), list) << text;
-    }
-    EXPECT_THAT(std::get<std::vector<int>>(dat_parse_variable_list("*", 10, 1)), ElementsAre(1));
+    for (const auto& [text, list] : examples)
+        EXPECT_EQ(std::get<std::vector<int>>(parse(text, 5)), list) << text;
 }
 
 TEST(VariableListSyntax, PointsAtTheFault) {
@@ -29,11 +32,27 @@ TEST(VariableListSyntax, PointsAtTheFault) {
         {"99999999999", " TOO LARGE ", 1}, {"5,6", " CHARACTER ", 1},
         {"1 2 3 4", " TOO MANY  ", 6},     {"1-5", " TOO MANY  ", 2},
         {"5--7", " UNEXP. \"-\"", 2},      {"1-2-3", " UNEXP. \"-\"", 3},
+        {"0 *", " TOO SMALL ", 0},
     };
     for (const auto& [text, message, position] : examples) {
-        const auto error = std::get<VariableListError>(dat_parse_variable_list(text, 10, 3));
+        const auto error = std::get<VariableListError>(parse(text, 3));
         EXPECT_EQ(error.message, message) << text;
         EXPECT_EQ(error.position, position) << text;
+    }
+}
+
+TEST(VariableListSyntax, AStarBecomesTheWholeRangeThatIsAllowed) {
+    const std::tuple<int, const char*, std::optional<std::string_view>> examples[] = {
+        {4, "1-4", std::nullopt},
+        {12, "1-12", " TOO LARGE "},
+        {1, "1-1", " TOO MANY  "},
+    };
+    for (const auto& [maximum, expanded, refusal] : examples) {
+        std::string text = " *";
+        const auto result = dat_parse_variable_list(text, 10, maximum);
+        EXPECT_EQ(text, expanded) << maximum;
+        const auto* error = std::get_if<VariableListError>(&result);
+        EXPECT_EQ(error ? std::optional(error->message) : std::nullopt, refusal) << maximum;
     }
 }
 
@@ -50,8 +69,16 @@ TEST_F(VariableDialogs, ARefusedListIsEditedAtItsFault) {
     EXPECT_THAT(dat_enter_variable_list({.prompt = "Choose:", .maximum_count = 2}),
                 Optional(ElementsAre(2, 1)));
     EXPECT_TRUE(was_shown(" TOO LARGE "));
+    EXPECT_THAT(row(24), testing::Not(testing::HasSubstr("TOO")));
     EXPECT_TRUE(was_shown("2 ARM"));
     EXPECT_EQ(beeps(), 1);
+}
+
+TEST_F(VariableDialogs, AStarShowsTheListThatItStandsFor) {
+    type("*<enter>");
+    EXPECT_THAT(dat_enter_variable_list({.prompt = "Choose:", .maximum_count = 2}),
+                Optional(ElementsAre(1, 2)));
+    EXPECT_THAT(row(22), testing::StartsWith("║ 1-2 "));
 }
 
 TEST_F(VariableDialogs, TheBrowserZoomsListsValuesAndChooses) {

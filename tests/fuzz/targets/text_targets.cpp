@@ -34,9 +34,10 @@ bool all_different(const std::vector<int>& numbers) {
 }
 
 bool run_variable_list(std::string_view input) {
-    const auto result = dat_parse_variable_list(input, VARIABLES, LONGEST_LIST);
+    std::string text(input);
+    const auto result = dat_parse_variable_list(text, VARIABLES, LONGEST_LIST);
     if (const auto* error = std::get_if<VariableListError>(&result)) {
-        check_cursor(error->position, input);
+        check_cursor(error->position, text);
         return false;
     }
     check_list(std::get<std::vector<int>>(result), 1, VARIABLES);
