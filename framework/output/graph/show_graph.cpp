@@ -40,13 +40,13 @@ bool store(const GraphRecord& graph, const GraphSetting& setting) {
 }
 
 bool display(const GraphSetting& setting) {
-    const bool printed = setting.destination == GraphDestination::printer;
     con_flush_keyboard();
-    if (printed) out_eject_before_graph();
+    // A printed graph is saved as a picture of its own and takes no paper; the listing goes on
+    // on a page of its own after it.
+    if (setting.destination == GraphDestination::printer) out_new_page();
     const bool shown = setting.route == GraphRoute::shared_record
                            ? out_show_graph_shared(*record_image)
                            : out_show_graph_file(*record_image, setting.destination);
-    if (printed) out_page_header_after_graph();
     con_park_cursor();
     // A graph on the screen has used up what was typed ahead; a key waiting now is meant for us.
     if (setting.destination != GraphDestination::screen) con_flush_keyboard();

@@ -135,16 +135,6 @@ void out_keep_together(int lines) {
     if (lines > out_lines_left()) out_new_page();
 }
 
-void out_eject_before_graph() {
-    if (out_control().line_counter <= PAGE_HEADER_LINES + 1) return;
-    if (out_put_record(page_end())) out_control().line_counter = 0;
-}
-
-void out_page_header_after_graph() {
-    const int used = out_control().line_counter;
-    if (out_output_on() && (used == 0 || used > PAGE_HEADER_LINES + 1)) start_page();
-}
-
 void con_put_unweighted_count(OutputLine& line, std::int64_t cases) {
     line.append("      (before weighting:").append(con_format_integer(cases, 6)).append(")");
 }

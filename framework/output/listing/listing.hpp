@@ -50,10 +50,6 @@ int out_lines_on_fresh_page();
 /// Starts a new page unless that many more lines fit on this one.
 void out_keep_together(int lines);
 
-/// Page handling around a graph that goes to the printer.
-void out_eject_before_graph();
-void out_page_header_after_graph();
-
 /// "      (before weighting:", the count and ")".
 void con_put_unweighted_count(OutputLine& line, std::int64_t cases);
 

@@ -1,5 +1,6 @@
 #include "framework/output/graph/show_graph.hpp"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -111,16 +112,21 @@ TEST_F(ShowGraph, GoesToTheScreenUnlessKeysArePlayedWithOutputOn) {
               "LASTPLOT.ZGX /7\nLASTPLOT.ZGX /9\nLASTPLOT.ZGX /8\nLASTPLOT.ZGX /7\n");
 }
 
-TEST_F(ShowGraph, APrintedGraphEndsThePageOfTheListing) {
+TEST_F(ShowGraph, APrintedGraphEndsThePageOfTheListingAndLeavesNoEmptyPage) {
     con_macro_state().mode = MacroMode::playing;
     out_change_output_mode(OutputMode::printer);
     out_open_output();
-    out_control().line_counter = 30;
-    const int page = out_control().page_number;
+    out_new_page();
+    out_print_line("before");
     EXPECT_EQ(out_show_graph(curve()), GraphResult::shown);
-    EXPECT_TRUE(fs::exists("meta0000.svg"));
-    EXPECT_EQ(out_control().page_number, page + 1);
-    EXPECT_LE(out_control().line_counter, 5);
+    EXPECT_EQ(out_show_graph(curve()), GraphResult::shown);
+    out_print_line("after");
+    EXPECT_TRUE(fs::exists("meta0001.svg"));
+
+    const std::string paper = read_file("printer.prn");
+    EXPECT_EQ(std::ranges::count(paper, '\f'), 1) << paper;
+    EXPECT_THAT(paper, HasSubstr("before\r\n\r\f"));
+    EXPECT_THAT(paper, testing::EndsWith("after\r\n"));
 }
 
 TEST_F(ShowGraph, StartsNoProgramForAGraphThatCannotBeHandedOver) {

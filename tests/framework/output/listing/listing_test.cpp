@@ -8,7 +8,6 @@
 namespace zem {
 namespace {
 
-using testing::EndsWith;
 using testing::HasSubstr;
 using testing::MatchesRegex;
 
@@ -91,21 +90,6 @@ TEST_F(Listing, HeadsAPageWithTitleDateNumberAndJobHeader) {
     out_new_page();
     EXPECT_THAT(listing(), HasSubstr("TEST" + std::string(113, ' ') + "PAGE   1\n" +
                                      std::string(26, ' ') + "my job"));
-}
-
-TEST_F(Listing, GivesAPrintedGraphAPageOfItsOwn) {
-    out_new_page();
-    const std::string fresh_page = bytes();
-    out_eject_before_graph();
-    out_page_header_after_graph();
-    EXPECT_EQ(bytes(), fresh_page);
-
-    out_print_line("a");
-    out_print_line("b");
-    out_eject_before_graph();
-    EXPECT_THAT(bytes(), EndsWith("b\r\n\r\f"));
-    out_page_header_after_graph();
-    EXPECT_THAT(bytes(), EndsWith("b\r\n\r\f\r\f" + BRIEF_HEADER));
 }
 
 }  // namespace
