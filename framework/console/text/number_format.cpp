@@ -224,7 +224,7 @@ std::string con_format_integer(std::int64_t value, int width) {
     return con_format_integer(value, NumberFormat{.width = width});
 }
 
-std::string con_format_real_auto(std::optional<double> value, NumberFormat format) {
+int con_auto_decimals(std::optional<double> value) {
     constexpr int PLACES = 8;
     int before_point = 1;
     if (value && std::isfinite(*value) && *value != 0) {
@@ -234,7 +234,11 @@ std::string con_format_real_auto(std::optional<double> value, NumberFormat forma
         const auto size = static_cast<float>(*value > 0 ? magnitude : std::max(1.0, magnitude + 1));
         before_point = std::min(PLACES, static_cast<int>(size) + 1);
     }
-    format.decimals = PLACES - before_point;
+    return PLACES - before_point;
+}
+
+std::string con_format_real_auto(std::optional<double> value, NumberFormat format) {
+    format.decimals = con_auto_decimals(value);
     return con_format_real(value, format);
 }
 

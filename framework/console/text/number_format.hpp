@@ -30,6 +30,9 @@ std::string con_format_integer(std::int64_t value, const NumberFormat& format);
 /// Right-justified in `width` columns.
 std::string con_format_integer(std::int64_t value, int width);
 
+/// The decimals that give the value eight places in all; a value below .1 gets more.
+int con_auto_decimals(std::optional<double> value);
+
 /// With the decimals that give eight places in all; `format.decimals` is not read.
 std::string con_format_real_auto(std::optional<double> value, NumberFormat format);
 

@@ -63,19 +63,16 @@ bool edit_variable(Position at, Position message_at, int& variable) {
 
 bool edit_checked(const CheckedField& checked, double& value) {
     clear_value(checked.field.row, checked.field.column);
-    double offered = value;
-    bool refused = false;
-    while (const std::optional<double> typed = con_edit_setup_field(checked.field, offered)) {
+    while (const std::optional<double> typed = con_edit_setup_field(checked.field, value)) {
         const std::string objection = checked.objection(*typed);
         if (objection.empty()) {
             value = *typed;
             return true;
         }
         show_objection(checked.field.message_at, objection);
-        offered = checked.offered_after_refusal.value_or(value);
-        refused = true;
+        value = checked.offered_after_refusal.value_or(value);
     }
-    if (!refused) value = checked.after_escape.value_or(value);
+    value = checked.after_escape.value_or(value);
     return false;
 }
 

@@ -24,12 +24,12 @@ bool edit_variable(Position at, Position message_at, int& variable);
 struct CheckedField {
     SetupField field;
     std::function<std::string(double)> objection;  ///< empty for a value that is admitted
-    std::optional<double> offered_after_refusal;   ///< otherwise the earlier value
-    std::optional<double> after_escape;            ///< likewise
+    std::optional<double> offered_after_refusal;   ///< replaces the refused value; else the earlier
+    std::optional<double> after_escape;            ///< otherwise the value as it stands
 };
 
-/// Edits until a value is admitted. False after Esc; an Esc that gives up a refused entry always
-/// leaves the earlier value.
+/// Edits until a value is admitted. False after Esc. A refused value is replaced at once, so an
+/// Esc after a refusal leaves the replacement.
 bool edit_checked(const CheckedField& checked, double& value);
 
 inline constexpr int LARGEST_CENSORING_CODE = 100;

@@ -21,7 +21,6 @@ namespace {
 constexpr int FEWEST_INTERVALS = 3;
 constexpr int MOST_INTERVALS = 30;
 constexpr double VANISHING_WIDTH = 1e-10;
-constexpr double LARGEST_WIDTH = 32767;
 constexpr int FEWEST_ENTERING = 5;
 
 constexpr Position COUNT_AT{9, 32};
@@ -35,8 +34,7 @@ std::string count_objection(double count) {
 }
 
 std::string width_objection(double width) {
-    if (width <= VANISHING_WIDTH) return " too small ";
-    return width > LARGEST_WIDTH ? " TOO  LARGE " : "";
+    return width <= VANISHING_WIDTH ? " too small " : "";
 }
 
 std::string entering_objection(double entering) {
@@ -200,7 +198,9 @@ private:
     void edit_width() {
         settings_.interval_rule = IntervalRule::width;
         move_to('s');
-        edit_checked({.field = number_field(WIDTH_AT, 7),
+        SetupField field = number_field(WIDTH_AT, 7);
+        field.decimals = con_auto_decimals(settings_.interval_width);  // as many as the panel shows
+        edit_checked({.field = field,
                       .objection = width_objection,
                       .offered_after_refusal = DEFAULT_INTERVAL_WIDTH},
                      settings_.interval_width);

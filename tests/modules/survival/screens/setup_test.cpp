@@ -70,11 +70,11 @@ TEST_F(SurvivalSetup, CodesAreNumbersOrTextValuesAndMustDiffer) {
     EXPECT_TRUE(was_shown("must be identified by different codes."));
 }
 
-TEST_F(SurvivalSetup, EscRestoresADefaultButARefusedEntryLeavesTheEarlierChoice) {
+TEST_F(SurvivalSetup, EscRestoresADefaultAlsoAfterARefusedEntry) {
     settings.times.codes = {.complete = 5, .censored = 6};
     run(Analysis::product_limit, "e4<enter><esc>c101<enter><esc><esc>");
     EXPECT_EQ(settings.times.censoring_variable, 2);
-    EXPECT_THAT(codes(), ElementsAre(5, 6));
+    EXPECT_THAT(codes(), ElementsAre(0, 6));
 
     run(Analysis::product_limit, "c<esc><esc>");
     EXPECT_THAT(codes(), ElementsAre(0, 6));
@@ -105,6 +105,16 @@ TEST_F(SurvivalSetup, TheLastOfNumberAndWidthDecidesTheIntervals) {
     run(Analysis::life_tables, "n3<enter><esc>");
     EXPECT_EQ(table.interval_rule, IntervalRule::count);
     EXPECT_EQ(table.interval_count, 3);
+}
+
+TEST_F(SurvivalSetup, ARefusedNumberOfIntervalsGivesWayToTwelveAndAWidthMayBeLarge) {
+    LifeTableSettings& table = settings.life_table;
+    table.interval_count = 30;
+    run(Analysis::life_tables, "n31<enter><esc>s40000<enter><esc>");
+    EXPECT_TRUE(was_shown("(interval width):  1.00000   "));
+    EXPECT_EQ(table.interval_count, 12);
+    EXPECT_EQ(table.interval_width, 40000);
+    EXPECT_FALSE(was_shown("TOO  LARGE"));
 }
 
 TEST_F(SurvivalSetup, ATableTakesThreeVariablesFiveCasesAndNoWeights) {
