@@ -143,7 +143,7 @@ void draw_file_headers(int row) {
     const SessionState& session = con_session();
     const DataFile& file = dat_current_file();
     con_put_text(row - 1, LEFT_VALUES - 1, size_text(file), Colour::value);
-    dat_show_file_header(row, "RAW DATA", session.data_file_name, file.description().header);
+    dat_show_file_header(row, "D A T A ", session.data_file_name, file.description().header);
     if (!selection_is_from_file()) return;
     const bool room_below = row + 2 < con_screen_lines();
     const std::string& header = session.selection_file_header;

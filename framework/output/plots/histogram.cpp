@@ -177,10 +177,9 @@ std::optional<GraphRecord> out_build_histogram(const std::array<std::string, 3>&
     const NormalFit fit = out_fit_normal(values);
     HistogramClasses classes = out_histogram_classes(values);
 
-    HistogramGraph histogram{
-        .texts = {.titles = titles, .x_caption = "Upper Boundaries", .y_caption = "N.obs"},
-        .x_scale = classes.axis,
-        .bars = std::move(classes.counts)};
+    HistogramGraph histogram{.texts = {.titles = titles, .x_caption = " ", .y_caption = "N.obs"},
+                             .x_scale = classes.axis,
+                             .bars = std::move(classes.counts)};
     if (fit.variance > 0 && std::isfinite(fit.variance)) {
         const double reach = 2 * std::sqrt(fit.variance);
         const Range marks{fit.mean - reach, fit.mean + reach};

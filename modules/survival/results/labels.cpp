@@ -1,6 +1,7 @@
 #include "modules/survival/results/labels.hpp"
 
 #include "framework/console/text/number_format.hpp"
+#include "framework/console/text/text.hpp"
 #include "framework/data/cases/current_file.hpp"
 #include "modules/common/results/group_label.hpp"
 
@@ -14,6 +15,11 @@ std::vector<Group> groups_of(const Grouping& grouping) {
                           .text = code_text_value(dat_variable(grouping.variable), code)});
     }
     return groups;
+}
+
+std::string group_graph_name(const Group& group, int number) {
+    constexpr int NAME_LENGTH = 8;
+    return group.text.value_or(padded("Group " + std::to_string(number), NAME_LENGTH));
 }
 
 std::vector<VariableLine> describe_variables(const TimeSettings& times, const Grouping& grouping) {

@@ -21,6 +21,10 @@ struct Group {
 /// In the order of the codes, so that `Observation::group` is the index.
 std::vector<Group> groups_of(const Grouping& grouping);
 
+/// How a graph names a group in eight characters: by the code's text value, else "Group " and the
+/// number written from the left, cut at eight.
+std::string group_graph_name(const Group& group, int number);
+
 /// The time, censoring and grouping variables, for the summary.
 std::vector<VariableLine> describe_variables(const TimeSettings& times, const Grouping& grouping);
 

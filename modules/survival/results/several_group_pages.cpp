@@ -119,8 +119,7 @@ GraphRecord score_sum_plot(const GroupComparison& comparison, std::span<const Gr
         const double sum = comparison.groups[group.number - 1].score_sum;
         sums.include(sum);
         graph.points.push_back({position, sum});
-        graph.labels.push_back(
-            {position, group.text.value_or("Group " + std::to_string(group.number))});
+        graph.labels.push_back({position, group_graph_name(group, group.number)});
     }
     const AxisScale scale = out_scale_axis(sums, TICKS);
     graph.y_range = {.minimum = scale.minimum, .maximum = scale.maximum};

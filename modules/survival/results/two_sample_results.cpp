@@ -78,7 +78,7 @@ void show_survival(const PooledSample& sample, std::span<const Group> groups, Su
     const std::vector<GroupLifeTable> tables = group_life_tables(sample.observations(), 2);
     std::vector<std::string> legends;
     for (const Group& group : groups) {
-        legends.push_back(group.text.value_or("Group " + std::to_string(group.code)));
+        legends.push_back(group_graph_name(group, group.code));
     }
     if (show_group_survival_plot(tables, legends, kind)) {
         out_show_results_sheet(two_group_life_table_sheet(tables, groups));

@@ -132,6 +132,17 @@ TEST(LifeTableSheet, SaysWhenAMedianIsNotReached) {
     EXPECT_EQ(note(30), "");
 }
 
+TEST(GroupGraphName, TakesEightCharactersUnlessTheCodeHasAText) {
+    const std::pair<Group, const char*> cases[] = {
+        {{.number = 1, .code = 1}, "Group 1 "},
+        {{.number = 10, .code = 10}, "Group 10"},
+        {{.number = 2, .code = 123}, "Group 12"},
+        {{.number = 1, .code = 7, .text = "OLD"}, "OLD"},
+    };
+    for (const auto& [group, name] : cases)
+        EXPECT_EQ(group_graph_name(group, group.code), name) << group.code;
+}
+
 TEST(TimeLabel, OfAVeryShortTimeDoesNotReadAsZero) {
     EXPECT_EQ(time_label({.time = 2.5e-9, .censored = true}), ".25E-8+");
     EXPECT_EQ(time_label({.time = 0.25}), ".25000 ");
