@@ -73,6 +73,8 @@ TEST(Histogram, BarsAndCurveHoldTheCasesAndTheMarksLieInsideTheAxis) {
     EXPECT_NEAR(graph.series[1].points[0].x, 305.2325 - 2 * 210.6455, 1e-3);
     EXPECT_NEAR(graph.series[2].points[0].x, 305.2325 + 2 * 210.6455, 1e-3);
     EXPECT_EQ(to_utf8(graph.series[1].legend), "±2 Std.Dev.");
+    EXPECT_EQ(graph.texts.x_caption, " ");
+    EXPECT_EQ(graph.texts.y_caption, "N.obs");
 
     const std::vector<GraphPoint>& curve = graph.series[3].points;
     EXPECT_NEAR(total_of(curve) * (curve[1].x - curve[0].x) / axis.step, 228, 2);
