@@ -77,7 +77,7 @@ TEST(Associations, AreThoseOfConvergedFits) {
     const EffectTest& highest = effect_test(aids, "123567");
     EXPECT_NEAR(highest.partial.chi_square, 0.0003048291, 5e-8);
     EXPECT_NEAR(effect_test(aids, "24567").partial.chi_square, 0.0001234619, 5e-8);
-    EXPECT_NEAR(highest.partial.p, 0.986070, 0.001);
+    EXPECT_NEAR(highest.partial.p, 0.9860701574, 5e-7);  // pchisq(0.0003048291, 1)
     EXPECT_NEAR(highest.marginal.chi_square, 0.018352, 1e-4);
     EXPECT_NEAR(effect_test(aids, "12").marginal.chi_square, 1.065329, 1e-4);
 }
