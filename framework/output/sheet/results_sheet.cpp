@@ -89,7 +89,7 @@ private:
 
     void take_sheet_key(Key key) {
         if (key == Key::enter) {
-            if (out_require_output()) print_screen();
+            run_confirm_line();
         } else if (key == key_of('p')) {
             if (out_require_output()) run_print_line();
         } else if (key == key_of('l')) {
@@ -108,6 +108,29 @@ private:
         if (letter == 'c') expand({row(), 1});
         if (letter == 'a') expand({0, texts_.row_count()});
         if (letter == 'r' && out_require_output()) out_print_line(cell_description());
+    }
+
+    /// Enter asks first: Enter again prints the screen, p offers the other prints and s shows
+    /// the current cell. The p and s of the sheet itself skip the question.
+    void run_confirm_line() {
+        for (;;) {
+            draw();
+            out_draw_confirm_keyline();
+            const Key key = con_get_key();
+            if (key == Key::esc) return;
+            if (key == Key::enter) {
+                if (out_require_output()) print_screen();
+                return;
+            }
+            if (key == key_of('p')) {
+                if (out_require_output()) run_print_line();
+                return;
+            }
+            if (key == key_of('s') && has_cells()) {
+                single_cell_ = true;
+                return;
+            }
+        }
     }
 
     void run_print_line() {

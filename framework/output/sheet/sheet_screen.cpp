@@ -148,11 +148,12 @@ void out_draw_sheet(const SheetTexts& texts, const ListCursor& view) {
 }
 
 void out_draw_sheet_keyline(const ResultsSheetCall& sheet) {
-    std::string keys = " <esc>  s-Show ";
-    keys += sheet.select ? " p-Print  <cr> - OK " : " p-Print  <cr>-Screen ";
+    // In selection mode Enter ends the sheet instead of asking to print the screen.
+    std::string keys = " <esc> ";
+    if (sheet.f8_ends) keys += " F8-width ";
     keys += " e-Edit ";
     if (sheet.graph.direction != GraphDirection::none) keys += " g-Graph ";
-    if (sheet.f8_ends) keys += " F8-width ";
+    keys += sheet.select ? " p-Print  <cr> - OK " : " <cr>-Screen ";
     keys += con_screen_lines() > SHORT_SCREEN_LINES ? " l-Lines: 25 " : " l-Lines:43/50 ";
     draw_last_row(keys);
 
@@ -172,6 +173,10 @@ void out_draw_cell_keyline(std::string_view description) {
     con_clear_lines(con_row_from_bottom(1), 1);
     con_put_text(con_row_from_bottom(1), 2, description.substr(excess), Colour::value);
     draw_last_row(" r-pRint cell  a-All;  c-Cell (expand:  s-close Show)");
+}
+
+void out_draw_confirm_keyline() {
+    draw_last_row(" <esc>  s-Show  p-Print  <cr> - OK ");
 }
 
 void out_draw_print_keyline() {

@@ -23,6 +23,9 @@ void out_draw_sheet_keyline(const ResultsSheetCall& sheet);
 /// The keys for a single cell, under its description.
 void out_draw_cell_keyline(std::string_view description);
 
+/// The question that Enter asks before it prints the screen.
+void out_draw_confirm_keyline();
+
 void out_draw_print_keyline();
 
 }  // namespace zem

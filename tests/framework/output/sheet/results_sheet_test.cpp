@@ -11,6 +11,7 @@ namespace {
 using test::numbered_sheet;
 using test::survival_sheet;
 using testing::AllOf;
+using testing::Contains;
 using testing::HasSubstr;
 using testing::Not;
 using testing::StartsWith;
@@ -55,7 +56,8 @@ TEST_F(Sheet, ShowsTitlesHeadingsCellsAndKeys) {
                                           "│      3   │ 1234.500 │    .666667 │\n"
                                           "│      1+  │    .3333 │      --    │\n"
                                           "└──────────┴──────────┴────────────┘\n"));
-    EXPECT_THAT(last_screen(), HasSubstr(" p-Print  <cr>-Screen  e-Edit  g-Graph  l-Lines:43/50"));
+    EXPECT_THAT(last_screen(),
+                HasSubstr("\n <esc>  e-Edit  g-Graph  <cr>-Screen  l-Lines:43/50\n"));
     EXPECT_EQ(current_cell(), "    .666667 ");
 }
 
@@ -118,7 +120,7 @@ TEST_F(Sheet, PrintsAllTheScreenOrAColumn) {
     for (const char* keys : {"pa", "p<enter>"}) {
         EXPECT_THAT(printed_by(sheet, keys), AllOf(HasSubstr(" 101 "), HasSubstr(" 2008 ")));
     }
-    for (const char* keys : {"<end>ps", "<end><enter>"}) {
+    for (const char* keys : {"<end>ps", "<end><enter><enter>", "<end><enter>ps"}) {
         EXPECT_THAT(printed_by(sheet, keys),
                     AllOf(HasSubstr(" 603 "), HasSubstr(" 2008 "), Not(HasSubstr(" 503 ")),
                           Not(HasSubstr(" 602 "))));
@@ -126,6 +128,16 @@ TEST_F(Sheet, PrintsAllTheScreenOrAColumn) {
     EXPECT_THAT(printed_by(sheet, "<right>pc"),
                 AllOf(HasSubstr("│ r20      │     2002 │\n"), Not(HasSubstr("c1"))));
     EXPECT_EQ(printed_by(sheet, "px<esc>"), "");
+}
+
+TEST_F(Sheet, EnterAsksBeforeItPrintsTheScreen) {
+    const ResultsSheetCall sheet = survival_sheet();
+    EXPECT_EQ(printed_by(sheet, "<enter>x<esc>"), "");
+    EXPECT_THAT(screens(), Contains(HasSubstr("\n <esc>  s-Show  p-Print  <cr> - OK\n")));
+    EXPECT_THAT(last_screen(), HasSubstr("<cr>-Screen"));
+
+    EXPECT_THAT(printed_by(sheet, "<enter>pa"), HasSubstr("1234.500"));
+    EXPECT_EQ(printed_by(sheet, "<right><enter>sr"), "3 : Cumulatv Survival = .6666667\n");
 }
 
 TEST_F(Sheet, AsksForADeviceBeforeItPrints) {
