@@ -82,9 +82,11 @@ TEST_F(RegressionProgram, StratifiedCox) {
     expect("Regression Results", "valid observations:", {224});
     expect("Parameter Estimates", "KARNO",
            {DoubleNear(-0.009305694, 5e-5), DoubleNear(0.006590701, 5e-5)});
-    // pchisq(210.946, 3, lower.tail = FALSE) = 1.81856E-45.
-    expect("Comparison of Stratified", "-612.842",
-           {testing::_, DoubleNear(210.946, 5e-4), 3, DoubleNear(1.82e-45, 5e-48)});
+    // The two sums of log-likelihoods, but no test of their difference.
+    expect("Comparison of Stratified", "-612.842", {DoubleNear(-718.3148, 5e-4)});
+    const std::string comparison = result.listing.substr(result.listing.find("Comparison of"));
+    EXPECT_THAT(comparison, HasSubstr("No test: the strata and the pooled fit have unlike risk"));
+    EXPECT_THAT(comparison, testing::Not(HasSubstr("Chi-Sqr.")));
 }
 
 // R's survival::survreg, here and below; log-likelihoods without their constant terms.

@@ -68,16 +68,20 @@ ResultsSheetCall covariance_table(const RegressionResult& result, const Variable
 }
 
 ResultsSheetCall strata_table(const StrataComparison& comparison) {
-    const LikelihoodRatioTest& test = comparison.test;
-    return {.titles = {"Comparison of Stratified Analysis (within groups)",
-                       "and Analysis Collapsed across Groups"},
-            .columns = {{"L-Liklhd", "by grps"},
-                        {"L-Liklhd", "all grps"},
-                        {"", "Chi-Sqr."},
-                        {.lower_title = "df", .whole_numbers = true},
-                        p_level_column("", "p")},
-            .rows = {{.cells = {comparison.by_groups, comparison.all_groups, test.chi_square,
-                                test.df, test.p}}}};
+    ResultsSheetCall table{.titles = {"Comparison of Stratified Analysis (within groups)",
+                                      "and Analysis Collapsed across Groups"},
+                           .columns = {{"L-Liklhd", "by grps"}, {"L-Liklhd", "all grps"}},
+                           .rows = {{.cells = {comparison.by_groups, comparison.all_groups}}}};
+    if (const auto& test = comparison.test) {
+        table.columns.insert(table.columns.end(), {{"", "Chi-Sqr."},
+                                                   {.lower_title = "df", .whole_numbers = true},
+                                                   p_level_column("", "p")});
+        table.rows.front().cells.insert(table.rows.front().cells.end(),
+                                        {test->chi_square, test->df, test->p});
+    } else {
+        table.titles[2] = "No test: the strata and the pooled fit have unlike risk sets";
+    }
+    return table;
 }
 
 }  // namespace zem::regression

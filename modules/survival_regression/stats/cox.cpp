@@ -103,16 +103,16 @@ struct Move {
     Likelihood likelihood;
 };
 
-/// Takes the step, halved until the likelihood no longer drops. Empty when that does not happen
-/// or the likelihood is out of range.
+/// Takes the step, halved until the likelihood can be computed and no longer drops. A first step
+/// from poor start values can overshoot so far that some x'b is out of range. Empty when halving
+/// does not help.
 std::optional<Move> srg_halve_step(Observations cases, const std::vector<double>& from,
                                    double value, std::vector<double> step) {
     for (int halvings = 0; halvings <= MAX_HALVINGS; ++halvings) {
         std::vector<double> beta = from;
         add_scaled(beta, step, 1);
         auto likelihood = srg_cox_log_likelihood(cases, beta);
-        if (!likelihood) return std::nullopt;
-        if (!has_dropped(value, likelihood->value)) {
+        if (likelihood && !has_dropped(value, likelihood->value)) {
             return Move{std::move(step), std::move(beta), std::move(*likelihood)};
         }
         for (double& part : step) {

@@ -42,18 +42,20 @@ Likelihood srg_exponential_likelihood(Observations cases, const Matrix& design,
     return likelihood;
 }
 
-/// Takes the step, halved until the likelihood no longer drops. A full step overshoots by about
-/// the hazard ratio itself for a small group that dies early.
-void climb(Observations cases, const Matrix& design, std::span<const double> step,
-           std::vector<double>& beta, Likelihood& likelihood) {
+/// Takes the step, halved until the likelihood no longer drops, and returns the share taken. A full
+/// step overshoots by about the hazard ratio itself for a small group that dies early.
+double climb(Observations cases, const Matrix& design, std::span<const double> step,
+             std::vector<double>& beta, Likelihood& likelihood) {
     const std::vector<double> from = beta;
     const double previous = likelihood.value;
-    for (int halvings = 0; halvings <= MAX_HALVINGS; ++halvings) {
+    double share = 1;
+    for (int halvings = 0; halvings <= MAX_HALVINGS; ++halvings, share /= 2) {
         beta = from;
-        add_scaled(beta, step, std::ldexp(1.0, -halvings));
+        add_scaled(beta, step, share);
         likelihood = srg_exponential_likelihood(cases, design, beta);
-        if (std::isfinite(likelihood.value) && !has_dropped(previous, likelihood.value)) return;
+        if (std::isfinite(likelihood.value) && !has_dropped(previous, likelihood.value)) break;
     }
+    return share;
 }
 
 }  // namespace
@@ -73,7 +75,6 @@ Outcome<Fit> srg_fit_exponential(Observations cases, const RegressionOptions& op
     Likelihood current = srg_exponential_likelihood(cases, design, beta);
     const SymmetricMatrix null_information = current.information;
 
-    double previous = 0;
     for (int count = 1; count <= options.max_iterations; ++count) {
         if (!std::isfinite(current.value)) return Failure{RegressionStatus::singular};
         if (!on_iteration({count, current.value, beta})) {
@@ -81,15 +82,23 @@ Outcome<Fit> srg_fit_exponential(Observations cases, const RegressionOptions& op
         }
         const auto factor = Cholesky::of_full_rank(current.information, DESIGN_TOLERANCE);
         if (!factor) return Failure{RegressionStatus::singular};
-        const std::vector<double> step = factor->solve(current.score);
+        std::vector<double> step = factor->solve(current.score);
 
-        if (likelihood_has_settled(previous, current.value, previous, criterion) &&
-            step_has_settled(step, beta, null_information, criterion)) {
-            if (has_infinite_estimate(cases, design)) return Failure{RegressionStatus::singular};
-            return Fit{beta, factor->inverse(), current.value};
+        // The test is of the step just taken, so that the figures are those of the point it
+        // reached.
+        const double previous = current.value;
+        const double share = climb(cases, design, step, beta, current);
+        for (double& part : step) {
+            part *= share;
         }
-        previous = current.value;
-        climb(cases, design, step, beta, current);
+        if (likelihood_has_settled(previous, current.value, current.value, criterion) &&
+            step_has_settled(step, beta, null_information, criterion)) {
+            const auto final_factor = Cholesky::of_full_rank(current.information, DESIGN_TOLERANCE);
+            if (!final_factor || has_infinite_estimate(cases, design)) {
+                return Failure{RegressionStatus::singular};
+            }
+            return Fit{beta, final_factor->inverse(), current.value};
+        }
     }
     return Failure{RegressionStatus::exponential_iteration_limit};
 }

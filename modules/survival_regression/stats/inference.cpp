@@ -38,11 +38,13 @@ std::optional<LikelihoodRatioTest> test_against_null_model(const RegressionResul
 
 std::optional<StrataComparison> compare_strata(const RegressionResult& result) {
     if (!result.by_strata) return std::nullopt;
-    const double separate = result.by_strata->log_likelihood;
-    const double pooled = result.fit.log_likelihood;
+    StrataComparison comparison{.by_groups = result.by_strata->log_likelihood,
+                                .all_groups = result.fit.log_likelihood};
+    if (result.model == RegressionModel::cox) return comparison;
     const int parameters = parameter_count(result.model, count_predictors(result.sample.cases));
     const int df = parameters * (result.by_strata->strata - 1);
-    return StrataComparison{separate, pooled, likelihood_ratio_test(separate, pooled, df)};
+    comparison.test = likelihood_ratio_test(comparison.by_groups, comparison.all_groups, df);
+    return comparison;
 }
 
 }  // namespace zem::regression

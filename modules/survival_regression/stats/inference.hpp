@@ -32,12 +32,12 @@ std::optional<LikelihoodRatioTest> test_against_null_model(const RegressionResul
 struct StrataComparison {
     double by_groups;   ///< the sum of the strata's log-likelihoods
     double all_groups;  ///< the pooled log-likelihood
-    LikelihoodRatioTest test;
+    std::optional<LikelihoodRatioTest> test;
 };
 
 /// Separate fits against the pooled one, with df = parameters * (strata - 1). Empty when not
-/// stratified. In the Cox model the two sides have unlike risk sets, so chi-square is large even
-/// for identical strata.
+/// stratified. The Cox model has no test: the pooled partial likelihood is built on risk sets that
+/// mix the strata, so it is no restriction of theirs and the difference is no likelihood ratio.
 std::optional<StrataComparison> compare_strata(const RegressionResult& result);
 
 }  // namespace zem::regression

@@ -22,6 +22,15 @@ constexpr double NEGLIGIBLE_SIGMA = 1e-10;
 /// the first step, far from the maximum.
 constexpr double SMALL_SIGMA = 0.1;
 
+/// Halvings of a Newton step before an EM step is taken instead.
+constexpr int MAX_HALVINGS = 20;
+
+/// In standard errors; a Newton step this small is rounding.
+constexpr double NEGLIGIBLE_STEP = 1e-9;
+
+/// The null model is fitted to its maximum whatever the limit of the model: the test needs it.
+constexpr int NULL_MODEL_ITERATIONS = 1000;
+
 /// Slopes, constant, sigma.
 using Theta = std::vector<double>;
 
@@ -39,35 +48,47 @@ double srg_normal_log_likelihood(Observations cases, const Theta& theta) {
     return sum;
 }
 
-/// Minus the second derivatives of one case's log-likelihood in (mu, sigma), times sigma^2.
-struct Curvature {
+/// One case's log-likelihood in mu and tau = ln sigma, without -ln sigma for a complete case,
+/// with its first derivatives and minus its second ones, those in mu times sigma and sigma^2.
+struct CaseTerms {
+    double value;
+    double mu;
+    double tau;
     double mu_mu;
-    double mu_sigma;
-    double sigma_sigma;
+    double mu_tau;
+    double tau_tau;
 };
 
-Curvature curvature(double z, bool complete) {
-    if (complete) return {1, 2 * z, 3 * z * z - 1};
+/// With z = (y - mu) / sigma, a complete case adds -tau - z^2 / 2 and a censored one
+/// ln(1 - Phi(z)), whose derivative in z is -R(z), the normal hazard, and R'(z) = R (R - z).
+CaseTerms case_terms(double z, bool complete) {
+    if (complete) return {-z * z / 2, z, z * z - 1, 1, 2 * z, 2 * z * z};
     const double r = srg_inverse_mills_ratio(z);
-    const double h = r * (r - z);
-    return {h, r + z * h, z * (2 * r + z * h)};
+    const double slope = r * (r - z);
+    return {log_normal_upper_tail(z), r, z * r, slope, r + z * slope, z * (r + z * slope)};
 }
 
-SymmetricMatrix observed_information(Observations cases, const Matrix& design, const Theta& theta) {
-    const int sigma = design.columns();
-    SymmetricMatrix information(sigma + 1);
+/// The log-likelihood with its gradient and information in (b, ln sigma), where it is closer to a
+/// quadratic than in sigma.
+Likelihood likelihood_in_log_sigma(Observations cases, const Matrix& design, const Theta& theta) {
+    const int tau = design.columns();
+    const double sigma = theta.back();
+    Likelihood likelihood(tau + 1);
     for (int i = 0; i < design.rows(); ++i) {
         const auto x = design.row(i);
-        const Curvature c = curvature(standardized(cases[i], theta), cases[i].complete);
-        for (int j = 0; j < sigma; ++j) {
+        const CaseTerms terms = case_terms(standardized(cases[i], theta), cases[i].complete);
+        likelihood.value += terms.value - (cases[i].complete ? std::log(sigma) : 0);
+        for (int j = 0; j < tau; ++j) {
+            likelihood.score[j] += x[j] * terms.mu / sigma;
             for (int k = 0; k <= j; ++k) {
-                information(j, k) += x[j] * x[k] * c.mu_mu;
+                likelihood.information(j, k) += x[j] * x[k] * terms.mu_mu / (sigma * sigma);
             }
-            information(sigma, j) += x[j] * c.mu_sigma;
+            likelihood.information(tau, j) += x[j] * terms.mu_tau / sigma;
         }
-        information(sigma, sigma) += c.sigma_sigma;
+        likelihood.score[tau] += terms.tau;
+        likelihood.information(tau, tau) += terms.tau_tau;
     }
-    return information * (1 / (theta.back() * theta.back()));
+    return likelihood;
 }
 
 /// Empty when X'X is singular.
@@ -116,10 +137,13 @@ Theta em_step(Observations cases, const Matrix& design, const Cholesky& products
     return next;
 }
 
+/// EM has done its part when no parameter changes by more than the criterion, or by more than the
+/// criterion times its own size: Newton-Raphson takes over from there.
 bool has_settled(const Theta& previous, const Theta& theta, double criterion) {
     const double tolerance = criterion * std::min(1.0, theta.back() / SMALL_SIGMA);
-    return std::ranges::equal(previous, theta,
-                              [=](double x, double y) { return std::abs(x - y) <= tolerance; });
+    return std::ranges::equal(previous, theta, [=](double x, double y) {
+        return std::abs(x - y) <= std::max(tolerance, criterion * std::abs(y));
+    });
 }
 
 double least_sigma(Observations cases) {
@@ -130,11 +154,54 @@ double least_sigma(Observations cases) {
     return NEGLIGIBLE_SIGMA * largest;
 }
 
+Theta moved(const Theta& theta, std::span<const double> step, double share) {
+    Theta next = theta;
+    add_scaled(std::span(next).first(step.size() - 1), step.first(step.size() - 1), share);
+    next.back() *= std::exp(share * step.back());
+    return next;
+}
+
+/// A Newton-Raphson step in (b, ln sigma), halved until the likelihood does not drop; an EM step,
+/// which never lowers it, where the information is not positive definite or halving does not help.
+/// Tells whether the Newton step was below the criterion in standard errors: the gradient is then
+/// zero to the criterion, and theta has still taken the step.
+bool climb(Observations cases, const Matrix& design, const Cholesky& products, Theta& theta,
+           double criterion) {
+    const Likelihood here = likelihood_in_log_sigma(cases, design, theta);
+    const auto factor = Cholesky::of_full_rank(here.information, DESIGN_TOLERANCE);
+    if (factor) {
+        const std::vector<double> step = factor->solve(here.score);
+        const SymmetricMatrix covariance = factor->inverse();
+        bool settled = true;
+        for (int k = 0; k < std::ssize(step); ++k) {
+            const double tolerance = std::max(criterion, NEGLIGIBLE_STEP);
+            settled = settled && std::abs(step[k]) <= tolerance * std::sqrt(covariance(k, k));
+        }
+        for (int halvings = 0; halvings <= MAX_HALVINGS; ++halvings) {
+            Theta trial = moved(theta, step, std::ldexp(1.0, -halvings));
+            const double value = srg_normal_log_likelihood(cases, trial);
+            if (std::isfinite(value) && !has_dropped(here.value, value)) {
+                theta = std::move(trial);
+                return settled;
+            }
+        }
+        if (settled) return true;
+    }
+    theta = em_step(cases, design, products, theta);
+    return false;
+}
+
+/// The covariance of (b, sigma) from that of (b, ln sigma): d sigma = sigma d ln sigma.
 Outcome<Fit> fit_at(Observations cases, const Matrix& design, const Theta& theta) {
-    const auto factor =
-        Cholesky::of_full_rank(observed_information(cases, design, theta), DESIGN_TOLERANCE);
+    const auto factor = Cholesky::of_full_rank(
+        likelihood_in_log_sigma(cases, design, theta).information, DESIGN_TOLERANCE);
     if (!factor || has_infinite_estimate(cases, design)) return Failure{RegressionStatus::singular};
-    return Fit{theta, factor->inverse(), srg_normal_log_likelihood(cases, theta)};
+    SymmetricMatrix covariance = factor->inverse();
+    const int tau = design.columns();
+    for (int j = 0; j <= tau; ++j) {
+        covariance(tau, j) *= theta.back() * (j == tau ? theta.back() : 1);
+    }
+    return Fit{theta, std::move(covariance), srg_normal_log_likelihood(cases, theta)};
 }
 
 /// Mean and standard deviation of the complete cases; sigma is 1 where they do not vary.
@@ -164,11 +231,16 @@ Outcome<Fit> srg_fit_normal_em(Observations cases, std::span<const double> start
     if (theta.empty() || theta.back() <= 0) theta = least_squares(cases, design, *products);
     assert(std::ssize(theta) == design.columns() + 1);
 
+    const double criterion = options.convergence_criterion;
     const double sigma_floor = least_sigma(cases);
+    bool in_em_phase = true;
     for (int count = 1; count <= options.max_iterations + 1; ++count) {
         if (!(theta.back() > sigma_floor)) return Failure{RegressionStatus::singular};
-        const Theta previous = std::exchange(theta, em_step(cases, design, *products, theta));
-        if (has_settled(previous, theta, options.convergence_criterion)) {
+        if (in_em_phase) {
+            const Theta previous = std::exchange(theta, em_step(cases, design, *products, theta));
+            in_em_phase = !has_settled(previous, theta, criterion);
+        }
+        if (!in_em_phase && climb(cases, design, *products, theta, criterion)) {
             return fit_at(cases, design, theta);
         }
         if (!on_iteration({count, std::nullopt, std::span(theta).first(design.columns())})) {
@@ -189,10 +261,9 @@ std::optional<NormalNullModel> srg_fit_normal_null(Observations cases,
     const Cholesky products = decompose_cross_products(design).value();
 
     Theta theta = null_start(times);
-    for (int count = 1; count <= options.max_iterations; ++count) {
-        const Theta previous = std::exchange(theta, em_step(times, design, products, theta));
+    for (int count = 1; count <= NULL_MODEL_ITERATIONS; ++count) {
         if (!(theta.back() > 0)) break;
-        if (has_settled(previous, theta, options.convergence_criterion)) {
+        if (climb(times, design, products, theta, options.convergence_criterion)) {
             return NormalNullModel{theta[0], theta[1], srg_normal_log_likelihood(times, theta)};
         }
     }

@@ -95,10 +95,10 @@ TEST_F(RegressionData, AFitAtItsLimitCanBeResumedOrGivenUp) {
               RegressionStatus::iteration_limit);
     EXPECT_THAT(row(24), HasSubstr("30 more iterations?  (y/n)"));
 
-    // The fit now gets there, but the null model has only the three iterations.
+    // The fit now gets there, and the null model does whatever the limit.
     type("y ");
-    srg_run_regression(settings);
-    EXPECT_THAT(row(24), HasSubstr("Cannot estimate null model"));
+    EXPECT_TRUE(std::holds_alternative<RegressionResult>(srg_run_regression(settings)));
+    EXPECT_THAT(row(24), HasSubstr("Estimation process converged"));
 }
 
 TEST_F(RegressionData, BadStartValuesLeadBackToTheOptionsAndOtherFailuresToTheModel) {

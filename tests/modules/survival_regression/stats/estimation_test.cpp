@@ -155,7 +155,7 @@ TEST(Estimation, StrataComeBeforeThePooledPassAndAFailingOneEndsIt) {
     };
     const auto result = srg_estimate({.strata = {4, -1, 2}}, {.read_sample = read});
     EXPECT_THAT(passes, ElementsAre(4, -1, 2, std::nullopt));
-    EXPECT_EQ(compare_strata(std::get<RegressionResult>(result)).value().test.df, 4);
+    EXPECT_FALSE(compare_strata(std::get<RegressionResult>(result)).value().test);
 
     passes.clear();
     EXPECT_EQ(status_of(srg_estimate({.strata = {9, 2}}, {.read_sample = read})), too_few_cases);
@@ -192,14 +192,19 @@ TEST(Normal, WithoutCensoringItIsLeastSquaresAtOnce) {
     EXPECT_EQ(status_of(srg_fit_normal_em(three_deaths, {}, {})), fewer_uncensored_than_parameters);
 }
 
-TEST(Normal, TheNullModelHasTheUsersMaximumOfIterations) {
-    // Two deaths before eight censored times: EM takes 65 iterations to settle.
+// Two deaths before eight censored times, where EM alone takes 65 iterations to settle. R's
+// survreg(Surv(t, d) ~ 1, dist = "gaussian") with t = c(1, 2, 3 + (0:7) / 100), d = c(1, 1, 0 *
+// 1:8), its log-likelihood without the 2 pi term.
+TEST(Normal, TheNullModelReachesItsMaximumWhateverTheLimit) {
     Cases cases{{1, true, {}}, {2, true, {}}};
     for (int i = 0; i < 8; ++i)
         cases.push_back({3.0 + i * 0.01, false, {}});
-    EXPECT_FALSE(srg_fit_normal_null(cases, {}));  // 50 by default
-    EXPECT_FALSE(srg_fit_normal_null(cases, {.max_iterations = 64}));
-    EXPECT_TRUE(srg_fit_normal_null(cases, {.max_iterations = 65}));
+    for (const int limit : {1, 50}) {
+        const NormalNullModel null = srg_fit_normal_null(cases, {.max_iterations = limit}).value();
+        EXPECT_NEAR(null.mean, 4.92750661560, 5e-7);
+        EXPECT_NEAR(null.sigma, 2.34779048225, 5e-7);
+        EXPECT_NEAR(null.log_likelihood, -5.77050929672, 5e-8);
+    }
 }
 
 // R's survival::survreg(dist = "gaussian") on the times as they stand in TRIAL.

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "fixtures.hpp"
@@ -73,20 +74,75 @@ RegressionResult fit_lung(const EstimationPlan& plan, const Names& predictors,
     return std::get<RegressionResult>(srg_estimate(plan, {.read_sample = read}));
 }
 
-/// A Cox fit to the cases of a file whose STATUS, or other such variable, holds one of the codes.
-RegressionResult fit_cox(const std::string& file, const std::string& status, double complete,
-                         double censored, const Names& predictors) {
-    const CsvTable table("survival_regression/" + file);
+/// The columns of a file that a fit reads; a case whose status holds neither code is left out.
+struct FileColumns {
+    std::string file;
+    std::string time = "TIME";
+    std::string status = "STATUS";
+    double complete = 1;
+    double censored = 0;
+    Names predictors;
+};
+
+Outcome<RegressionResult> estimate_from(const FileColumns& columns, const EstimationPlan& plan) {
+    const CsvTable table("survival_regression/" + columns.file);
     const auto read = [&](std::optional<int>) {
         std::vector<RawCase> cases;
         for (std::size_t i = 0; i < table.rows(); ++i) {
-            const double code = table.at(i, status).value();
-            if (code != complete && code != censored) continue;
-            cases.push_back(case_at(table, i, table.at(i, "TIME"), code == complete, predictors));
+            const double code = table.at(i, columns.status).value();
+            if (code != columns.complete && code != columns.censored) continue;
+            cases.push_back(case_at(table, i, table.at(i, columns.time), code == columns.complete,
+                                    columns.predictors));
         }
-        return sample_of(RegressionModel::cox, cases);
+        return sample_of(plan.model, cases);
     };
-    return std::get<RegressionResult>(srg_estimate({}, {.read_sample = read}));
+    return srg_estimate(plan, {.read_sample = read});
+}
+
+RegressionResult fit_file(const FileColumns& columns, const EstimationPlan& plan = {}) {
+    return std::get<RegressionResult>(estimate_from(columns, plan));
+}
+
+/// A Cox fit to the cases of a file whose STATUS, or other such variable, holds one of the codes.
+RegressionResult fit_cox(const std::string& file, const std::string& status, double complete,
+                         double censored, const Names& predictors) {
+    return fit_file({.file = file,
+                     .status = status,
+                     .complete = complete,
+                     .censored = censored,
+                     .predictors = predictors});
+}
+
+/// Half a unit in the last of `places` significant digits: estimates and standard errors show
+/// seven at most, log-likelihoods and chi-squares eight.
+Figure to_places(double value, int places = 7) {
+    const double exponent = std::floor(std::log10(std::abs(value)));
+    return {value, 0.5 * std::pow(10.0, exponent + 1 - places)};
+}
+
+struct ShownFigures {
+    std::vector<double> parameters;  ///< the slopes, the constant, sigma
+    std::vector<double> standard_errors;
+    double log_likelihood;
+    double null_log_likelihood;
+};
+
+/// Every figure of the summary and of the table of parameters to the places shown.
+void expect_shown(const RegressionResult& result, const ShownFigures& expected) {
+    const auto rows = parameter_estimates(result.fit);
+    ASSERT_EQ(rows.size(), expected.parameters.size());
+    for (std::size_t k = 0; k < rows.size(); ++k) {
+        SCOPED_TRACE(k);
+        const double beta = expected.parameters[k];
+        const double error = expected.standard_errors[k];
+        expect_figure(rows[k].beta, to_places(beta));
+        expect_figure(rows[k].standard_error.value(), to_places(error));
+        expect_figure(rows[k].t_value.value(), to_places(beta / error));
+    }
+    expect_figure(result.fit.log_likelihood, to_places(expected.log_likelihood, 8));
+    expect_figure(result.null_log_likelihood, to_places(expected.null_log_likelihood, 8));
+    const double chi_square = 2 * (expected.log_likelihood - expected.null_log_likelihood);
+    expect_figure(test_against_null_model(result).value().chi_square, to_places(chi_square, 8));
 }
 
 std::vector<double> means_of(const RegressionResult& result) {
@@ -166,7 +222,7 @@ TEST(Reference, CoxByStrata) {
                                    {{0.3439289, 0.0006}, {0.1383468, 0.0003}},
                                    {{-0.009305694, 5e-5}, {0.006590701, 5e-5}}});
     EXPECT_NEAR(compare_strata(result).value().by_groups, -612.8416, 0.01);
-    EXPECT_EQ(compare_strata(result).value().test.df, 3);
+    EXPECT_FALSE(compare_strata(result).value().test);
     EXPECT_EQ(result.sample.valid(), 224);
 }
 
@@ -186,24 +242,79 @@ TEST(Reference, ExponentialFromDates) {
 TEST(Reference, Lognormal) {
     const auto result = std::get<RegressionResult>(
         srg_estimate({.model = RegressionModel::lognormal}, {.read_sample = read_motors}));
-    expect_likelihoods(result, -11.52289, -30.85054, 38.6553);
-    expect_parameters(result.fit, {{{9.92905, 0.004}, {1.005686, 0.002}},
-                                   {{-13.86423, 0.009}, {2.180554, 0.004}},
-                                   {{0.5968095, 0.0005}, {0.1090214, 0.0002}}});
+    expect_shown(result, {.parameters = {9.9290497903, -13.8642266725, 0.5968095352},
+                          .standard_errors = {1.0056856691, 2.1805544648, 0.1090213861},
+                          .log_likelihood = -11.5228910673,
+                          .null_log_likelihood = -30.8505413025});
 }
 
+// Heavy censoring, where EM settles far from the maximum: survival::gbsg, carData::Rossi and
+// MASS::Melanoma (status 3, death from other causes, left out), as figures.R fits them.
+TEST(Reference, NormalAndLognormalFitsReachTheMaximum) {
+    const RegressionResult gbsg =
+        fit_file({.file = "gbsg", .predictors = {"AGE", "SIZE", "NODES", "PGR"}},
+                 {.model = RegressionModel::lognormal});
+    expect_shown(gbsg, {.parameters = {0.006880595583, -0.006659570924, -0.052923286480,
+                                       0.001771962019, 7.327784374104, 1.008704724},
+                        .standard_errors = {0.0043937208900, 0.0032201641462, 0.0082202873119,
+                                            0.0003547231787, 0.2578836284411, 0.04480163871},
+                        .log_likelihood = -359.1320846,
+                        .null_log_likelihood = -406.5654867});
+
+    const FileColumns rossi{
+        .file = "rossi", .time = "WEEK", .status = "ARREST", .predictors = {"FIN", "AGE", "PRIO"}};
+    expect_shown(
+        fit_file(rossi, {.model = RegressionModel::lognormal}),
+        {.parameters = {0.32258961547, 0.03793705343, -0.07554478043, 3.97853796088, 1.325163307},
+         .standard_errors = {0.16675797355, 0.01537927710, 0.02655982655, 0.39326764257,
+                             0.1015605618},
+         .log_likelihood = -222.1420019,
+         .null_log_likelihood = -232.6113918});
+    expect_shown(
+        fit_file(rossi, {.model = RegressionModel::normal}),
+        {.parameters = {7.732544689, 1.105600518, -2.103065979, 49.049642534, 34.03870965},
+         .standard_errors = {4.2603711788, 0.3962235425, 0.6789799245, 10.0937087797, 2.66731024},
+         .log_likelihood = -595.9910763,
+         .null_log_likelihood = -608.1308353});
+
+    const RegressionResult melanoma =
+        fit_file({.file = "melanoma", .censored = 2, .predictors = {"THICKNESS", "AGE"}},
+                 {.model = RegressionModel::normal});
+    expect_shown(melanoma,
+                 {.parameters = {-252.50814021, -21.77033473, 5733.21974624, 2065.253357},
+                  .standard_errors = {62.4374809269, 11.4422863148, 687.5068289523, 216.4771853},
+                  .log_likelihood = -521.571727,
+                  .null_log_likelihood = -533.564734});
+    expect_figure(gbsg.fit.covariance(3, 4), to_places(-7.36223430159e-06));
+    expect_figure(gbsg.fit.covariance(3, 5), to_places(1.69316508538e-06));
+}
+
+// survival::lung: survreg(Surv(TIME, STATUS == 2) ~ AGE + ECOG, dist = "gaussian") on all cases and
+// on those of each SEX.
 TEST(Reference, NormalByStrata) {
     const auto result =
         fit_lung({.model = RegressionModel::normal, .strata = {1, 2}}, {"AGE", "ECOG"});
-    expect_likelihoods(result, -1018.684, -1028.045, 18.72186);
-    expect_parameters(result.fit, {{{-2.70351, 0.008}, {1.913213, 0.005}},
-                                   {{-91.98726, 0.1}, {23.80051, 0.05}},
-                                   {{624.5458, 0.5}, {120.6627, 0.2}},
-                                   {{237.3147, 0.05}, {13.19959, 0.03}}});
+    expect_shown(result,
+                 {.parameters = {-2.703510027, -91.987262979, 624.545843150, 237.314725731},
+                  .standard_errors = {1.91321339805, 23.80050593844, 120.66273860475, 13.19958512},
+                  .log_likelihood = -1018.68403030992,
+                  .null_log_likelihood = -1028.04496275924});
     const StrataComparison comparison = compare_strata(result).value();
-    EXPECT_NEAR(comparison.by_groups, -1012.087, 0.01);
-    EXPECT_NEAR(comparison.test.chi_square, 13.19314, 0.01);
-    EXPECT_NEAR(comparison.test.p, 0.01036963, 0.0001);
+    expect_figure(comparison.by_groups, to_places(-1012.08745935892, 8));
+    expect_figure(comparison.test.value().chi_square, to_places(13.1931419019966, 8));
+    EXPECT_NEAR(comparison.test.value().p, 0.0103696293886243, 5e-9);
+    EXPECT_EQ(comparison.test.value().df, 4);
+}
+
+// Cases without T5 are left out, as R leaves them.
+TEST(Reference, ExponentialReachesTheDigitsShown) {
+    const RegressionResult result = fit_file({.file = "stanford2", .predictors = {"AGE", "T5"}},
+                                             {.model = RegressionModel::exponential});
+    EXPECT_EQ(result.sample.valid(), 157);
+    expect_shown(result, {.parameters = {-0.03925805984, -0.29741616899, 9.05376149242},
+                          .standard_errors = {0.01194955446, 0.19047295946, 0.57336162919},
+                          .log_likelihood = -816.5372314,
+                          .null_log_likelihood = -823.8174223});
 }
 
 TEST(Reference, ResumedFitsReachTheSameFigures) {
@@ -211,21 +322,38 @@ TEST(Reference, ResumedFitsReachTheSameFigures) {
     EstimationHooks hooks{.read_sample = read_motors};
     EXPECT_EQ(status_of(srg_estimate(plan, hooks)), RegressionStatus::iteration_limit);
 
-    double slope = 0;
     int resumptions = 0;
     hooks.should_resume = [&] { return ++resumptions < 100; };
-    hooks.on_iteration = [&](const Iteration& row) {
-        slope = row.coefficients[0];
-        return true;
-    };
-    EXPECT_EQ(status_of(srg_estimate(plan, hooks)), RegressionStatus::null_model_iteration_limit);
-    EXPECT_NEAR(slope, 9.92905, 0.004);
+    const auto outcome = srg_estimate(plan, hooks);
+    ASSERT_EQ(status_of(outcome), std::nullopt);
+    expect_shown(std::get<RegressionResult>(outcome),
+                 {.parameters = {9.9290497903, -13.8642266725, 0.5968095352},
+                  .standard_errors = {1.0056856691, 2.1805544648, 0.1090213861},
+                  .log_likelihood = -11.5228910673,
+                  .null_log_likelihood = -30.8505413025});
 }
 
 TEST(Reference, CoxHalvesItsWayBackFromPoorStartValues) {
     const auto result = fit_lung({.start_values = {0, 2, -1.5, 0}},
                                  {"AGE", "SEX", "ECOG", "WTLOSS"}, MissingData::mean_substitution);
     expect_likelihoods(result, -733.9988, -750.122, 32.2465);
+}
+
+// survival::kidney with the disease as a number 1 to 4: coxph(..., init = rep(0.5, 3)) reaches
+// the estimates it reaches from 0, though the first full step puts x'b out of range.
+TEST(Reference, CoxHalvesStepsThatOverflow) {
+    const FileColumns kidney{.file = "kidney", .predictors = {"AGE", "SEX", "DISEASE"}};
+    const auto result = fit_file(kidney, {.start_values = {0.5, 0.5, 0.5}});
+    const auto rows = parameter_estimates(result.fit);
+    const double estimates[][2] = {{0.009569584191, 0.01078700062},
+                                   {-1.026197370089, 0.33664985560},
+                                   {-0.202598439995, 0.15473729779}};
+    for (std::size_t k = 0; k < rows.size(); ++k) {
+        SCOPED_TRACE(k);
+        expect_figure(rows[k].beta, to_places(estimates[k][0]));
+        expect_figure(rows[k].standard_error.value(), to_places(estimates[k][1]));
+    }
+    expect_figure(result.fit.log_likelihood, to_places(-183.7951453, 8));
 }
 
 // survival::pbc without the transplanted cases (STATUS 1), the curves at the means and at AGE 50,
