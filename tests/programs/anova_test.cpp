@@ -194,7 +194,7 @@ TEST_F(AnovaProgram, RepeatedMeasuresWithTheirCorrections) {
     EXPECT_THAT(row("Summary", "34"), ElementsAre(8, _, 80, _, about(1.179904), _));
     EXPECT_THAT(row("Mauchly", "Sphericity Test"),
                 ElementsAre(about(0.066066), about(22.8689), 9, _));
-    EXPECT_THAT(row("Greenhouse", "Huynh-Feldt Epsilon"), ElementsAre(about(0.841354)));
+    EXPECT_THAT(row("Greenhouse", "Huynh-Feldt Epsilon"), ElementsAre(about(0.559280)));
     EXPECT_THAT(row("UNIVARIATE TEST", "Effect"), ElementsAre(_, 4, _, about(16.68567), _));
     EXPECT_THAT(row("UNIVARIATE TEST WITH", "Greenhs. Geisser"),
                 ElementsAre(about(0.460281), _, about(18.41126), _));

@@ -84,9 +84,17 @@ std::optional<int> pick_item(std::string_view title, std::span<const std::string
 }
 
 std::optional<std::vector<bool>> mark_items(const MarkingList& list, std::vector<bool> marks) {
+    constexpr std::string_view SELECTED = " - selected";
+    constexpr std::string_view NOT_SELECTED = " - not selected";
+    const auto state_of = [&](std::size_t i) { return marks[i] ? SELECTED : NOT_SELECTED; };
+    const auto text_of = [&](std::size_t i) {
+        const std::string item = std::string(marks[i] ? "*" : " ") + list.items[i];
+        return list.states_beside ? item + std::string(state_of(i)) : item;
+    };
+    // Wide enough for either state, so that the columns stay put.
     std::vector<std::string> shown;
     for (const std::string& item : list.items) {
-        shown.push_back(" " + item);
+        shown.push_back(" " + item + (list.states_beside ? std::string(NOT_SELECTED) : ""));
     }
     const ListLayout layout(shown, 3);
     const Window window = open_list_window(layout, list.title, " <cr>-cont.  <esc>-prev. ");
@@ -94,14 +102,15 @@ std::optional<std::vector<bool>> mark_items(const MarkingList& list, std::vector
 
     PickColumns columns(layout.area, shown, layout.item_width);
     for (;;) {
-        for (std::size_t i = 0; i < shown.size(); ++i) {
-            shown[i].front() = marks[i] ? '*' : ' ';
-        }
+        for (std::size_t i = 0; i < shown.size(); ++i)
+            shown[i] = text_of(i);
         columns.draw();
         const int current = columns.current();
-        const std::string state = marks[current] ? " - selected" : " - not selected";
-        con_put_text(LIST_BOTTOM - 2, 3, padded(list.items[current] + state, LIST_WIDTH),
-                     Colour::value);
+        if (!list.states_beside) {
+            con_put_text(LIST_BOTTOM - 2, 3,
+                         padded(list.items[current] + std::string(state_of(current)), LIST_WIDTH),
+                         Colour::value);
+        }
 
         const Key key = con_get_key();
         if (key == Key::esc) return std::nullopt;

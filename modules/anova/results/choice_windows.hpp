@@ -30,6 +30,9 @@ struct MarkingList {
     std::string_view title;
     std::vector<std::string> items;
     std::string_view footer = " <Space Bar>-select/deselect ";
+    /// Each item shows whether it is selected; otherwise only the item under the cursor does, on a
+    /// line below the list.
+    bool states_beside = false;
     /// Offered the keys that the list has no use for.
     std::function<void(Key, std::vector<bool>& marks)> other_key;
 };

@@ -58,6 +58,7 @@ std::optional<std::vector<FactorSet>> mnv_select_effects(const Design& design,
     MarkingList list{
         .title = title,
         .footer = " <Space Bar>-select/deselect;    <Ctrl> F1, F2,...Fx - all x-order effects ",
+        .states_beside = true,
         .other_key = toggle_order};
     std::vector<bool> offered;
     for (const FactorSet effect : effects) {

@@ -23,6 +23,7 @@ MeansTable means_table(const Design& design, FactorSet factors, std::span<const 
         table.rows.push_back({.levels = level_combination(levels, r)});
     }
     std::vector<int> terms(table.rows.size());
+    std::vector<double> reciprocal_counts(table.rows.size());
     for (std::size_t g = 0; g < cells.size(); ++g) {
         for (int occasion = 0; cells[g].count() > 0 && occasion < design.occasions; ++occasion) {
             const int r = group_of[g] * per_group + column_of[occasion];
@@ -34,6 +35,13 @@ MeansTable means_table(const Design& design, FactorSet factors, std::span<const 
                 means[v] += (values[v] - means[v]) / terms[r];
             }
             row.observations += cells[g].count();
+            reciprocal_counts[r] += 1 / static_cast<double>(cells[g].count());
+        }
+    }
+    for (std::size_t r = 0; r < table.rows.size(); ++r) {
+        if (terms[r] > 0) {
+            table.rows[r].effective_observations =
+                static_cast<double>(terms[r]) * terms[r] / reciprocal_counts[r];
         }
     }
     return table;

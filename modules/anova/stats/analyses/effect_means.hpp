@@ -14,6 +14,10 @@ struct MeansRow {
     /// The plain average of the cell means, one for each column; empty when no cell has cases.
     std::optional<std::vector<double>> means;
     std::int64_t observations = 0;  ///< cases times the occasions averaged over
+    /// The count of a single mean as precise as this average of T cell means: T^2 / sum 1/n over
+    /// its cells, since the average has the variance MSE sum 1/n / T^2. It is `observations` when
+    /// the cells are alike.
+    double effective_observations = 0;
 };
 
 struct MeansTable {

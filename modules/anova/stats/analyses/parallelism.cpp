@@ -54,8 +54,7 @@ Outcome<TestMatrices> test_parallelism(const CellTable& table, const Effect& eff
     if (!common || !varying) return Refusal::singular_slopes;
     return TestMatrices{.hypothesis = excess(common->residual(), varying->residual()),
                         .error = varying->residual(),
-                        .transformation = unchanged,
-                        .sampling_units = table.cases()};
+                        .transformation = unchanged};
 }
 
 }  // namespace zem::anova

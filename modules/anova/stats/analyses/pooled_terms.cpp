@@ -1,7 +1,9 @@
 #include "modules/anova/stats/analyses/pooled_terms.hpp"
 
 #include <algorithm>
+#include <span>
 #include <utility>
+#include <vector>
 
 #include "modules/anova/stats/engine/coefficients.hpp"
 
@@ -67,16 +69,30 @@ std::vector<Layer> layers_of(const Design& design, const std::vector<Stratum>& s
     return layers;
 }
 
-Outcome<Variation> sum_of(const CellTable& table, const std::vector<Effect>& members,
-                          const Transformation& transformation) {
-    Variation sum{SymmetricMatrix(transformation.matrix.rows())};
+/// The members as one hypothesis: their contrasts, each without the empty cells by its own rule,
+/// stacked into one C. In an unbalanced design that is not the sum of the members' variations,
+/// whose contrasts are then not independent; in a balanced one it is.
+Outcome<Variation> pooled_variation(const CellTable& table, const std::vector<Effect>& members,
+                                    const Transformation& transformation) {
+    std::vector<std::span<const double>> rows;
+    std::vector<FilledContrasts> parts;
+    parts.reserve(members.size());
+    bool averaged = false;
     for (const Effect& member : members) {
-        auto variation = contrast_variation(table, between_contrasts(table.design(), member),
-                                            transformation, empty_cell_rule(member));
-        if (!variation) return variation;
-        sum += *variation;
+        const Matrix between = between_contrasts(table.design(), member);
+        if (between.rows() == 0) return Refusal::invalid_effect;
+        FilledContrasts& part =
+            parts.emplace_back(without_empty_cells(between, table, empty_cell_rule(member)));
+        if (part.between.rows() == 0) return Refusal::too_many_empty_cells;
+        averaged = averaged || part.averaged;
+        for (int r = 0; r < part.between.rows(); ++r)
+            rows.emplace_back(part.between.row(r));
     }
-    return sum;
+    FilledContrasts stacked{Matrix(static_cast<int>(rows.size()), table.design().groups()),
+                            averaged};
+    for (int r = 0; r < stacked.between.rows(); ++r)
+        std::ranges::copy(rows[r], stacked.between.row(r).begin());
+    return filled_contrast_variation(table, stacked, transformation);
 }
 
 /// An effect of within factors alone is the grand mean of its contrasts, so the total that it is
@@ -97,7 +113,7 @@ Outcome<Variation> error_of(const CellTable& table, const Layer& layer, PooledEr
                             const Variation& hypothesis) {
     if (kind == PooledError::within) return within_variation(table, layer.transformation);
     if (kind == PooledError::customized) {
-        return sum_of(table, layer.stratum->errors, layer.transformation);
+        return pooled_variation(table, layer.stratum->errors, layer.transformation);
     }
     return excess(total_variation(table, layer), hypothesis);
 }
@@ -113,7 +129,7 @@ Outcome<TestMatrices> test_pooled_terms(const CellTable& table, const AnovaPoole
     Variation hypothesis{SymmetricMatrix(shape.matrix.rows())};
     Variation error = hypothesis;
     for (const Layer& layer : layers) {
-        const auto effects = sum_of(table, layer.stratum->effects, layer.transformation);
+        const auto effects = pooled_variation(table, layer.stratum->effects, layer.transformation);
         if (!effects) return effects.refusal();
         const auto errors = error_of(table, layer, terms.error_kind, *effects);
         if (!errors) return errors.refusal();
@@ -124,7 +140,6 @@ Outcome<TestMatrices> test_pooled_terms(const CellTable& table, const AnovaPoole
     if (!adjusted) return adjusted;
     TestMatrices test = *std::move(adjusted);
     test.filled_cell_averages = hypothesis.filled_cell_averages;
-    test.sampling_units = table.cases();
     return test;
 }
 

@@ -19,8 +19,9 @@ struct AnovaPooledTerms {
     std::vector<FactorSet> error_effects;  ///< of a customized error
 };
 
-/// Adds up the members' matrices and df, then adjusts for the covariates. Members that differ in
-/// their within factors share no transformed variables; each then adds its sums over its within
+/// Tests the members' contrasts stacked into one hypothesis, which is then adjusted for the
+/// covariates as a single effect; a customized error is pooled in the same way. Members that differ
+/// in their within factors share no transformed variables; each then adds its sums over its within
 /// contrasts, as in the averaged test, and the result has one variable for each measure.
 Outcome<TestMatrices> test_pooled_terms(const CellTable& table, const AnovaPooledTerms& terms);
 

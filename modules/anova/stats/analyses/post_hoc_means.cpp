@@ -62,6 +62,7 @@ PostHocMeans post_hoc_means(const CellTable& table, const Effect& effect, const 
         if (!row.means) continue;
         mean.mean = (*row.means)[measure];
         mean.count = row.observations;
+        mean.effective_count = row.effective_observations;
         mean.group = r / per_group;
         mean.occasion = r % per_group;
         mean.cases = row.observations / std::ranges::count(column_of, mean.occasion);

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cassert>
 #include <cmath>
+#include <functional>
 #include <optional>
 #include <vector>
 
+#include "modules/anova/stats/design/level_combinations.hpp"
 #include "modules/anova/stats/engine/orthonormal_basis.hpp"
 
 namespace zem::anova {
@@ -128,6 +130,111 @@ std::vector<std::vector<double>> estimable_part(const std::vector<std::vector<do
     return combinations;
 }
 
+/// The between factors that are nested in another, innermost first, so that a factor is averaged
+/// before those it is nested in.
+std::vector<int> nested_factors(const Design& design) {
+    std::vector<int> nested;
+    for (int f = 0; f < design.between_count; ++f) {
+        if (design.factors[f].nested_in.any()) nested.push_back(f);
+    }
+    std::ranges::stable_sort(nested, std::greater{}, [&](int f) {
+        FactorSet one;
+        one.set(f);
+        return design.nesting_of(one).count();
+    });
+    return nested;
+}
+
+/// The between cells by their levels, and the cell with some of those levels set to the first.
+class CellPositions {
+public:
+    explicit CellPositions(const Design& design)
+        : levels_(design.levels_of(design.between_factors())) {
+        for (int g = 0; g < design.between_cells; ++g)
+            positions_.push_back(level_combination(levels_, g));
+    }
+
+    int cells() const { return static_cast<int>(positions_.size()); }
+
+    int with_first_levels(int cell, FactorSet factors) const {
+        std::vector<int> position = positions_[cell];
+        for (std::size_t f = 0; f < position.size(); ++f) {
+            if (factors[f]) position[f] = 0;
+        }
+        return mnv_cell_index(levels_, position);
+    }
+
+private:
+    std::vector<int> levels_;
+    std::vector<std::vector<int>> positions_;
+};
+
+/// Whether the row gives every level of the factor the same coefficient, that is, sums over it.
+bool sums_over(std::span<const double> row, const CellPositions& cells, int factor) {
+    FactorSet one;
+    one.set(factor);
+    for (int g = 0; g < cells.cells(); ++g) {
+        if (row[g] != row[cells.with_first_levels(g, one)]) return false;
+    }
+    return true;
+}
+
+/// For each cell with the factors at their first levels, whether a cell of weight above 0 leads to
+/// it.
+std::vector<char> reached(std::span<const double> weight, const CellPositions& cells,
+                          FactorSet factors) {
+    std::vector<char> marks(cells.cells());
+    for (int g = 0; g < cells.cells(); ++g) {
+        if (weight[g] > 0) marks[cells.with_first_levels(g, factors)] = 1;
+    }
+    return marks;
+}
+
+/// Shares the weight of the filled levels of `factor` equally, where `averaged` holds the factors
+/// already shared out.
+void share_out(std::span<double> weight, const CellPositions& cells, FactorSet averaged,
+               int factor) {
+    FactorSet wider = averaged;
+    wider.set(factor);
+    const std::vector<char> units = reached(weight, cells, averaged);
+    std::vector<int> filled_levels(cells.cells());
+    for (int unit = 0; unit < cells.cells(); ++unit) {
+        if (units[unit]) ++filled_levels[cells.with_first_levels(unit, wider)];
+    }
+    for (int g = 0; g < cells.cells(); ++g) {
+        if (weight[g] > 0) weight[g] /= filled_levels[cells.with_first_levels(g, wider)];
+    }
+}
+
+/// A row that sums over a nested factor compares the plain averages of the inner levels that exist
+/// at each level of the factors around it: levels that a nesting leaves out are not empty cells.
+/// The weight of a filled cell is the product, over the nested factors averaged innermost first, of
+/// 1 over the number of filled inner levels beside it. A combination of the remaining factors
+/// without any filled cell is an empty cell, and keeps its coefficients for the rules of empty
+/// cells.
+void average_over_nested_levels(std::span<double> row, const CellTable& table,
+                                const CellPositions& cells, std::span<const int> nested) {
+    std::vector<double> weight(cells.cells());
+    for (int g = 0; g < cells.cells(); ++g)
+        weight[g] = is_empty(table, g) ? 0 : 1;
+    FactorSet averaged;
+    for (const int factor : nested) {
+        if (!sums_over(row, cells, factor)) continue;
+        share_out(weight, cells, averaged, factor);
+        averaged.set(factor);
+    }
+    if (averaged.none()) return;
+
+    const std::vector<char> live = reached(weight, cells, averaged);
+    for (int g = 0; g < cells.cells(); ++g) {
+        if (weight[g] > 0) {
+            row[g] *= weight[g];
+        } else if (live[cells.with_first_levels(g, averaged)]) {
+            row[g] = 0;
+        }
+    }
+}
+
 }  // namespace
 
 Matrix between_contrasts(const Design& design, std::span<const Matrix> sets) {
@@ -172,10 +279,18 @@ FilledContrasts without_empty_cells(const Matrix& between, const CellTable& tabl
         any_empty = any_empty || is_empty(table, g);
     if (!any_empty) return {between};
 
+    Matrix averaged_nesting = between;
+    const Design& design = table.design();
+    if (const std::vector<int> nested = nested_factors(design); !nested.empty()) {
+        const CellPositions cells(design);
+        for (int r = 0; r < averaged_nesting.rows(); ++r)
+            average_over_nested_levels(averaged_nesting.row(r), table, cells, nested);
+    }
+
     std::vector<std::vector<double>> rows;
     std::vector<std::vector<double>> comparisons;
-    for (int r = 0; r < between.rows(); ++r) {
-        const std::span<const double> row = between.row(r);
+    for (int r = 0; r < averaged_nesting.rows(); ++r) {
+        const std::span<const double> row = averaged_nesting.row(r);
         const SignSums sums = sign_sums(row);
         if (sums.positive > 0 && sums.negative > 0) {
             comparisons.emplace_back(row.begin(), row.end());

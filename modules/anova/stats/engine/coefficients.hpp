@@ -42,7 +42,9 @@ struct FilledContrasts {
     bool averaged = false;  ///< the rows are the averages of `filled_cell_averages`
 };
 
-/// C without the empty cells. A row that only averages becomes the mean of its filled cells. The
+/// C without the empty cells. A row that sums over a nested factor first becomes the same
+/// comparison of the plain averages of the inner levels that exist, which a nesting does not leave
+/// empty. A row that only averages becomes the mean of its filled cells. The
 /// rows that compare give way to a basis of their combinations that leave every empty cell out,
 /// which lowers the df by the rank of the empty cells' columns. With none left, the second rule
 /// keeps each row that still has filled cells on both sides, as the mean of those on one side less

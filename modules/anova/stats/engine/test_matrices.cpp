@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "modules/anova/stats/design/level_combinations.hpp"
 #include "modules/anova/stats/engine/coefficients.hpp"
 
 namespace zem::anova {
@@ -13,13 +12,6 @@ Outcome<Variation> error_variation(const CellTable& table, const Transformation&
     if (!term) return within_variation(table, transformation);
     return contrast_variation(table, between_contrasts(table.design(), *term), transformation,
                               empty_cell_rule(*term));
-}
-
-std::int64_t sampling_units(const CellTable& table, const ErrorTerm& term) {
-    if (!term) return table.cases();
-    const Design& design = table.design();
-    return combination_count(
-        design.levels_of((term->factors | term->nesting) & design.between_factors()));
 }
 
 }  // namespace
@@ -52,7 +44,6 @@ Outcome<TestMatrices> test_contrasts(const CellTable& table, const Matrix& betwe
     TestMatrices test = *std::move(adjusted);
     test.error_term = error_term;
     test.filled_cell_averages = hypothesis->filled_cell_averages;
-    test.sampling_units = sampling_units(table, error_term);
     return test;
 }
 

@@ -31,9 +31,6 @@ struct TestMatrices {
     /// leaves the empty cells out.
     bool filled_cell_averages = false;
 
-    /// How many things the error varies over: the cases, or the level combinations of `error_term`.
-    std::int64_t sampling_units = 0;
-
     int variables() const { return transformation.dependents(); }
     int contrasts() const { return transformation.contrasts; }
     int measures() const { return transformation.measures; }

@@ -79,7 +79,13 @@ Variation& Variation::operator-=(const Variation& other) {
 Outcome<Variation> contrast_variation(const CellTable& table, const Matrix& between,
                                       const Transformation& transformation, EmptyCellRule rule) {
     if (between.rows() == 0) return Refusal::invalid_effect;
-    const auto [contrasts, averaged] = without_empty_cells(between, table, rule);
+    return filled_contrast_variation(table, without_empty_cells(between, table, rule),
+                                     transformation);
+}
+
+Outcome<Variation> filled_contrast_variation(const CellTable& table, const FilledContrasts& filled,
+                                             const Transformation& transformation) {
+    const auto& [contrasts, averaged] = filled;
     if (contrasts.rows() == 0) return Refusal::too_many_empty_cells;
     const auto factor =
         Cholesky::of_full_rank(contrast_covariance(contrasts, table), PIVOT_TOLERANCE);

@@ -26,6 +26,10 @@ Outcome<Variation> contrast_variation(const CellTable& table, const Matrix& betw
                                       const Transformation& transformation,
                                       EmptyCellRule rule = EmptyCellRule::estimable_part);
 
+/// The same for contrasts that are already without the empty cells.
+Outcome<Variation> filled_contrast_variation(const CellTable& table, const FilledContrasts& filled,
+                                             const Transformation& transformation);
+
 /// Of the cases about their cell means.
 Variation within_variation(const CellTable& table, const Transformation& transformation);
 

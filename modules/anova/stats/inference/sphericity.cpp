@@ -12,8 +12,9 @@ namespace {
 std::optional<double> huynh_feldt(const TestMatrices& test, double epsilon) {
     if (test.error.df < 2) return std::nullopt;
     const double w = test.variables();
-    const double numerator = static_cast<double>(test.sampling_units) * w * epsilon - 2;
-    const double denominator = w * (static_cast<double>(test.error.df) - w * epsilon);
+    const auto v = static_cast<double>(test.error.df);
+    const double numerator = (v + 1) * w * epsilon - 2;
+    const double denominator = w * (v - w * epsilon);
     return denominator > 0 ? std::clamp(numerator / denominator, epsilon, 1.0) : 1.0;
 }
 
@@ -49,10 +50,12 @@ std::optional<Epsilons> mnv_compute_epsilons(const TestMatrices& test) {
         squares += dot(shares.row(r), shares.row(r));
 
     const double w = test.variables();
+    Epsilons epsilons{.lower_bound = 1 / w};
+    if (test.error.df < test.variables()) return epsilons;
     const double epsilon = std::clamp(1 / (w * squares), 1 / w, 1.0);
-    return Epsilons{.greenhouse_geisser = epsilon,
-                    .huynh_feldt = huynh_feldt(test, epsilon),
-                    .lower_bound = 1 / w};
+    epsilons.greenhouse_geisser = epsilon;
+    epsilons.huynh_feldt = huynh_feldt(test, epsilon);
+    return epsilons;
 }
 
 AdjustedDfTest adjusted_df_test(const FTest& averaged, double epsilon) {

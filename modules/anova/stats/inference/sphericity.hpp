@@ -21,10 +21,14 @@ struct SphericityTest {
 /// chi-square = -(v - (2 w^2 + w + 2) / (6 w)) ln W.
 Outcome<SphericityTest> mnv_test_sphericity(const TestMatrices& test);
 
+/// The first two are empty when the error has fewer df than the effect has transformed variables:
+/// E then has as few nonzero roots as df, so that the rank, not the data, sets them.
 struct Epsilons {
-    double greenhouse_geisser;  ///< e = (tr E)^2 / (w tr E^2)
-    /// (N w e - 2) / (w (v - w e)), at most 1 (Huynh and Feldt 1976). Empty for a single error df,
-    /// where w e is 1 whatever the data.
+    std::optional<double> greenhouse_geisser;  ///< e = (tr E)^2 / (w tr E^2)
+    /// ((v + 1) w e - 2) / (w (v - w e)), at most 1: Huynh and Feldt (1976) with the error df v + 1
+    /// where they had the N cases, which overstates epsilon for more than one group (Lecoutre
+    /// 1991). With g groups v + 1 is N - g + 1. Empty for a single error df, where w e is 1
+    /// whatever the data.
     std::optional<double> huynh_feldt;
     double lower_bound;  ///< 1 / w
 };

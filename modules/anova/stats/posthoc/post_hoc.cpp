@@ -30,6 +30,17 @@ std::vector<int> table_order(PostHocMethod method, std::span<const ComparedMean>
     return order;
 }
 
+/// The count that gives the mean's variance as MSE / n.
+double effective_count(const ComparedMean& mean) {
+    return mean.effective_count > 0 ? mean.effective_count : static_cast<double>(mean.count);
+}
+
+/// The same for the mean of each case over the mean's occasions.
+double effective_cases(const ComparedMean& mean) {
+    return effective_count(mean) * static_cast<double>(mean.cases) /
+           static_cast<double>(mean.count);
+}
+
 /// What the counts give the variance of a difference. Spjotvoll and Stoline (1973) give both
 /// means the smaller count.
 double count_weight(PostHocMethod method, double n_a, double n_b) {
@@ -54,8 +65,8 @@ struct PairError {
 PairError pair_error(PostHocMethod method, const ComparedMean& a, const ComparedMean& b,
                      const PostHocError& error) {
     if (!error.between_groups.empty() && a.group != b.group) {
-        const auto n_a = static_cast<double>(a.cases);
-        const auto n_b = static_cast<double>(b.cases);
+        const double n_a = effective_cases(a);
+        const double n_b = effective_cases(b);
         const CaseError& at_a = error.between_groups[a.occasion];
         const CaseError& at_b = error.between_groups[b.occasion];
         if (a.occasion == b.occasion) {
@@ -67,8 +78,7 @@ PairError pair_error(PostHocMethod method, const ComparedMean& a, const Compared
                                     : at_a.mean_square / n_a + at_b.mean_square / n_b;
         return {variance, at_a.df};
     }
-    const double weight =
-        count_weight(method, static_cast<double>(a.count), static_cast<double>(b.count));
+    const double weight = count_weight(method, effective_count(a), effective_count(b));
     return {error.mean_square * (weight + covariate_distance(a, b, error.covariate_precision)),
             error.df};
 }
@@ -98,10 +108,9 @@ double mean_pair_variance(std::span<const ComparedMean> means, const PostHocErro
             if (!has_cases(means[i]) || !has_cases(means[j])) continue;
             const ComparedMean& a = means[i];
             const ComparedMean& b = means[j];
-            sum +=
-                error.mean_square * (count_weight(PostHocMethod::lsd, static_cast<double>(a.count),
-                                                  static_cast<double>(b.count)) +
-                                     covariate_distance(a, b, error.covariate_precision));
+            sum += error.mean_square *
+                   (count_weight(PostHocMethod::lsd, effective_count(a), effective_count(b)) +
+                    covariate_distance(a, b, error.covariate_precision));
             ++pairs;
         }
     }

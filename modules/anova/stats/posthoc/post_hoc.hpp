@@ -33,6 +33,9 @@ struct ComparedMean {
     int group = 0;
     int occasion = 0;
     std::int64_t cases = 0;
+    /// Of an average of cell means with unequal counts: the count of a single mean with its
+    /// variance, `MeansRow::effective_observations`. 0 for a plain mean, which has `count`.
+    double effective_count = 0;
 };
 
 /// The variance of the mean of one case at a level combination of the within factors.
@@ -62,7 +65,8 @@ struct PostHocTable {
 };
 
 /// The p-level of every pair of means, each from the variance of that pair's difference:
-/// MSE (1/n_a + 1/n_b + d' W^-1 d), d the difference of the covariate means. Means of different
+/// MSE (1/n_a + 1/n_b + d' W^-1 d), n the effective counts and d the difference of the covariate
+/// means. Means of different
 /// groups in an effect of between and within factors are compared on the variation between cases:
 /// MS (1/n_a + 1/n_b) at one level combination of the within factors, MS_a/n_a + MS_b/n_b at two.
 PostHocTable mnv_compute_post_hoc_probabilities(PostHocMethod method,
@@ -71,8 +75,8 @@ PostHocTable mnv_compute_post_hoc_probabilities(PostHocMethod method,
 
 /// The critical ranges of a multiple range test, from the error of the effect's test and the
 /// average variance of a difference over all pairs, which is 2 MSE over the harmonic mean of the
-/// counts for plain means. Element i is the range of i + 2 means. Duncan's are empty once (1 -
-/// alpha)^(i + 1) is below .90.
+/// effective counts for plain means. Element i is the range of i + 2 means. Duncan's are empty once
+/// (1 - alpha)^(i + 1) is below .90.
 std::vector<std::optional<double>> mnv_critical_ranges(PostHocMethod method,
                                                        std::span<const ComparedMean> means,
                                                        const PostHocError& error, double alpha);

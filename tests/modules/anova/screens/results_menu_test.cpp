@@ -155,6 +155,14 @@ TEST_F(ResultsMenu, RefusesWithItsMessages) {
     }
 }
 
+TEST_F(ResultsMenu, TheEffectSelectionShowsTheStateOfEveryEffect) {
+    test::write_data_set("DATA.ZEM", "anova/effects_obrien");
+    state_design("v1 2<enter>3<enter>o1-3<enter>1 2<enter>");
+    analyse("le <right> <esc><esc><esc>");
+    EXPECT_TRUE(was_shown(" *1 - selected     │ 2 - not selected │ 12 - not selected"));
+    EXPECT_TRUE(was_shown(" *1 - selected     │*2 - selected     │ 12 - not selected"));
+}
+
 TEST_F(ResultsMenu, ACovariateWithoutVariationLeavesOnlyTheMeans) {
     test::write_data_file("DATA.ZEM", "G,Y,X\n1,1,5\n1,3,5\n2,4,7\n2,8,7\n");
     state_design("v1<enter>2<enter>c3<enter>o1 2<enter>");

@@ -140,6 +140,33 @@ TEST(PooledTerms, AgainstEachKindOfError) {
         450.667 + 1002.778, 3);
 }
 
+// Ratings of Kennedy by vote (3) and gender (2), cells of 259/203, 372/348 and 181/162 cases:
+// gender and the interaction pooled are one hypothesis on 3 df. R, with sum contrasts:
+// car::linearHypothesis(lm(Kennedy ~ vote * gender), c("gender1 = 0", "vote1:gender1 = 0",
+// "vote2:gender1 = 0")), and the same with + age; the sum of the two effects' SS would be 12.632.
+TEST(PooledTerms, AreOneHypothesisInAnUnbalancedDesign) {
+    Study beps{
+        "effects_beps", {.between = {between("VOTE", 3), between("GENDER", 2)}}, {"KENNEDY"}};
+    const AnovaPooledTerms terms{{factors("2"), factors("12")}};
+    const FTest pooled = f_of(*test_pooled_terms(beps.table(), terms));
+    EXPECT_NEAR(pooled.effect.ss, 11.133549, 5e-7);
+    EXPECT_EQ(pooled.effect.df, 3);
+    EXPECT_EQ(pooled.error.df, 1519);
+    EXPECT_NEAR(pooled.f.value(), 3.40719, 5e-6);
+    EXPECT_NEAR(pooled.p.value(), 0.017013, 5e-7);
+    // As the error of the vote, the two effects are pooled in the same way.
+    const FTest vote = f_of(*test_pooled_terms(
+        beps.table(), {{factors("1")}, PooledError::customized, {factors("2"), factors("12")}}));
+    EXPECT_NEAR(vote.error.ss, 11.133549, 5e-7);
+
+    beps.covariates = {"AGE"};
+    const FTest adjusted = f_of(*test_pooled_terms(beps.table(), terms));
+    EXPECT_NEAR(adjusted.effect.ss, 10.715143, 5e-7);
+    EXPECT_EQ(adjusted.error.df, 1518);
+    EXPECT_NEAR(adjusted.f.value(), 3.27899, 5e-6);
+    EXPECT_NEAR(adjusted.p.value(), 0.020267, 5e-7);
+}
+
 // R: anova(lm(Y ~ R + C + T)) has 1.5525, 5.9725 and 119.2325, and 3.82 on 6 df for the rest;
 // anova(lm(Y ~ T)) has F(3, 12) = 42.03878.
 TEST(PooledTerms, TheRestOfALatinSquare) {

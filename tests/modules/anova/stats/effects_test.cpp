@@ -85,7 +85,7 @@ TEST(Effects, RepeatedMeasures) {
     EXPECT_NEAR(multivariate_tests(tested(table, "4"))->rao.value().f, 24.3152, 1e-4);
 }
 
-// R: car::Anova with idata; the chi-square and the Huynh-Feldt epsilon by their formulas.
+// R: car::Anova with idata, type 3, and its pval.adjustments; the chi-square by its formula.
 TEST(Effects, SphericityIsJudgedOnTheContrastsOfTheEffect) {
     const CellTable table = obrien().table();
     const TestMatrices hour = tested(table, "4");
@@ -93,16 +93,20 @@ TEST(Effects, SphericityIsJudgedOnTheContrastsOfTheEffect) {
     EXPECT_NEAR(mnv_test_sphericity(hour)->chi_square, 22.8689, 1e-4);
     EXPECT_EQ(mnv_test_sphericity(hour)->df, 9);
     const Epsilons epsilons = mnv_compute_epsilons(hour).value();
-    EXPECT_NEAR(epsilons.greenhouse_geisser, 0.4602815, 1e-7);
-    EXPECT_NEAR(epsilons.huynh_feldt.value(), 0.8413543, 1e-6);
-    EXPECT_NEAR(adjusted_df_test(f_of(hour), epsilons.greenhouse_geisser).df2, 18.41126, 1e-5);
+    EXPECT_NEAR(epsilons.greenhouse_geisser.value(), 0.4602815, 1e-7);
+    EXPECT_NEAR(epsilons.huynh_feldt.value(), 0.5592801813, 1e-9);
+    EXPECT_NEAR(adjusted_df_test(f_of(hour), *epsilons.greenhouse_geisser).df2, 18.41126, 1e-5);
+    EXPECT_NEAR(adjusted_df_test(f_of(hour), *epsilons.huynh_feldt).p.value() / 2.300914306e-05, 1,
+                1e-7);
 
     const TestMatrices both = tested(table, "34");
     EXPECT_NEAR(mnv_test_sphericity(both)->chi_square, 38.07123, 1e-5);
     const Epsilons crossed = mnv_compute_epsilons(both).value();
-    EXPECT_NEAR(crossed.greenhouse_geisser, 0.4495013, 1e-7);
+    EXPECT_NEAR(crossed.greenhouse_geisser.value(), 0.4495013, 1e-7);
     EXPECT_EQ(crossed.lower_bound, 1.0 / 8);
-    EXPECT_NEAR(adjusted_df_test(f_of(both), crossed.greenhouse_geisser).df2, 35.9601, 1e-4);
+    EXPECT_NEAR(crossed.huynh_feldt.value(), 0.7330607762, 1e-9);
+    EXPECT_NEAR(mnv_compute_epsilons(tested(table, "3"))->huynh_feldt.value(), 0.9278594040, 1e-9);
+    EXPECT_NEAR(adjusted_df_test(f_of(both), *crossed.greenhouse_geisser).df2, 35.9601, 1e-4);
 
     // 49 * (1 / 49.0) is just below 1.
     EXPECT_TRUE(adjusted_df_test(f_test({49, 49}, {490, 490}), 1 / 49.0).p);
@@ -116,7 +120,7 @@ TEST(Effects, AdjustedTestsKeepTheirFractionalDf) {
     const TestMatrices hour = tested(within_only.table(), "2");
     const Epsilons epsilons = mnv_compute_epsilons(hour).value();
     EXPECT_NEAR(epsilons.huynh_feldt.value(), 0.5746953007, 1e-9);
-    const AdjustedDfTest greenhouse = adjusted_df_test(f_of(hour), epsilons.greenhouse_geisser);
+    const AdjustedDfTest greenhouse = adjusted_df_test(f_of(hour), *epsilons.greenhouse_geisser);
     EXPECT_NEAR(greenhouse.df2, 29.90503928, 1e-7);
     EXPECT_NEAR(greenhouse.p.value() / 1.578257866e-06, 1, 1e-8);
     const AdjustedDfTest huynh = adjusted_df_test(f_of(hour), *epsilons.huynh_feldt);
@@ -131,6 +135,22 @@ TEST(Effects, WithinEffectAgainstItsInteractionWithARandomFactor) {
     EXPECT_NEAR(phase.f.value(), 16.13292 / 4.850984, 1e-5);
     EXPECT_EQ(phase.effect.df, 2);
     EXPECT_EQ(phase.error.df, 4);
+}
+
+// Against gender x phase on 1 df the error of phase has rank 1 in its two contrasts, which sets
+// the Greenhouse-Geisser estimate to 1 / 2 whatever the data.
+TEST(Effects, ErrorOfLowerRankThanTheEffectGivesNoEpsilon) {
+    Study study = obrien();
+    study.design.between[1].random = true;
+    study.design.within = {within(3)};
+    study.dependents = {"PRE1", "POST1", "FUP1"};
+    const TestMatrices phase = tested(study.table(), "3");
+    EXPECT_EQ(phase.error.df, 1);
+    const Epsilons epsilons = mnv_compute_epsilons(phase).value();
+    EXPECT_FALSE(epsilons.greenhouse_geisser);
+    EXPECT_FALSE(epsilons.huynh_feldt);
+    EXPECT_EQ(epsilons.lower_bound, 0.5);
+    EXPECT_EQ(mnv_test_sphericity(phase).refusal(), Refusal::near_singular);
 }
 
 TEST(Effects, DoublyMultivariateMeasuresVaryFastest) {
@@ -197,9 +217,10 @@ TEST(Effects, EmptyCellsLeaveTheEstimablePartOfAnEffect) {
     EXPECT_NEAR(nested_tension.f.value(), 6.7196, 5e-5);
     EXPECT_EQ(nested_tension.effect.df, 3);
 
+    // A tension that a nesting leaves out is no empty cell, so no note goes with the test of wool.
     const CellTable unbalanced = warpbreaks({{2, 3}}, true).table();
     const TestMatrices outer = tested(unbalanced, "1");
-    EXPECT_TRUE(outer.filled_cell_averages);
+    EXPECT_FALSE(outer.filled_cell_averages);
     EXPECT_NEAR(f_of(outer).f.value(), 0.50069, 5e-6);
     EXPECT_NEAR(f_of(outer).p.value(), 0.4833011, 1e-7);
     EXPECT_EQ(f_of(outer).error.df, 40);
@@ -207,6 +228,31 @@ TEST(Effects, EmptyCellsLeaveTheEstimablePartOfAnEffect) {
     EXPECT_FALSE(inner.filled_cell_averages);
     EXPECT_NEAR(f_of(inner).f.value(), 5.92991, 5e-6);
     EXPECT_EQ(f_of(inner).effect.df, 3);
+}
+
+// MPG by cylinders (4, 6, 8) with gears (3, 4, 5) nested in them; no eight-cylinder car has four
+// gears. The cylinders are compared over all three levels by the plain averages of their filled
+// cells. R: car::linearHypothesis(lm(mpg ~ 0 + cell), L) over the 8 filled cells, L the two
+// differences of those averages; gears within cylinders from anova(lm(mpg ~ cyl), lm(mpg ~ cell)).
+TEST(Effects, OuterFactorOfANestingIsComparedOverAllItsLevels) {
+    const Study cars{"effects_mtcars",
+                     {.between = {between("CYL", 3), nested(between("GEAR", 3), 3, "1")}},
+                     {"MPG"}};
+    const CellTable table = cars.table();
+    const TestMatrices cylinders = tested(table, "1");
+    EXPECT_FALSE(cylinders.filled_cell_averages);
+    const FTest outer = f_of(cylinders);
+    EXPECT_EQ(outer.effect.df, 2);
+    EXPECT_EQ(outer.error.df, 24);
+    EXPECT_NEAR(outer.effect.ss, 326.13172, 5e-5);
+    EXPECT_NEAR(outer.f.value(), 14.54214, 5e-6);
+    EXPECT_NEAR(outer.p.value(), 7.2936e-05, 5e-10);
+    const FTest inner = f_of(table, "2");
+    EXPECT_EQ(inner.effect.df, 5);
+    EXPECT_NEAR(inner.f.value(), 0.57329, 5e-6);
+
+    const MeansTable means = effect_means(table, effect(table, "1")).groups;
+    EXPECT_NEAR(means.rows[2].means.value()[0], 15.225, 1e-12);
 }
 
 // A cyclic 4 x 4 Latin square in its 64 cells, and 4 blocks of 3 of 4 treatments, one case a cell.

@@ -237,6 +237,37 @@ TEST(PostHoc, AdjustedMeansCarryTheErrorOfTheSlope) {
     EXPECT_NEAR(adjusted.range(newman_keuls, 3), 3.640582, 5e-6);
 }
 
+// Salaries (in 1000) by rank and discipline, cells of 24/43, 26/38 and 131/135 cases. A rank's
+// mean is the plain average of its two cell means, with the variance MSE (1/n_1 + 1/n_2) / 4. R:
+// lm(salary ~ rank * discipline) with sum contrasts, the difference of the marginal means and its
+// variance from vcov, in pf(t^2, 1, 391), ptukey(|t| sqrt(2), 3, 391) and pf(t^2 / 2, 2, 391); the
+// ranges are qtukey(.95, r, 391) sqrt(v / 2), v the average of the three variances. With the
+// years since the doctorate as covariate, the same from lm(salary ~ rank * discipline + phd).
+TEST(PostHoc, MarginalMeansOfUnequalCellsHaveTheVarianceOfTheirCells) {
+    Study salaries{"comparisons_salaries",
+                   {.between = {between("RANK", 3), between("DISCIPLINE", 2)}},
+                   {"SALARY"}};
+    const auto compare = [](const Study& study, bool adjusted) {
+        const CellTable table = study.table();
+        const Effect rank = effect(table, "1");
+        const EffectMeans means =
+            adjusted ? *adjusted_effect_means(table, rank) : effect_means(table, rank);
+        const PostHocMeans compared =
+            post_hoc_means(table, rank, tested(table, "1"), means.groups, 0);
+        return Comparison{compared.means, compared.error};
+    };
+    const Comparison plain = compare(salaries, false);
+    expect_p_levels(plain, {{lsd, 1, 2, 0.001704758993},
+                            {tukey, 1, 2, 0.004842869293},
+                            {scheffe, 1, 2, 0.007242402478}});
+    EXPECT_NEAR(plain.range(newman_keuls, 2), 6.926533875, 5e-7);
+    EXPECT_NEAR(plain.range(newman_keuls, 3), 8.288635738, 5e-7);
+
+    salaries.covariates = {"PHD"};
+    expect_p_levels(compare(salaries, true),
+                    {{lsd, 1, 2, 0.00522415985}, {tukey, 1, 2, 0.01442481322}});
+}
+
 // O'Brien and Kaiser, the first hour of each phase, by treatment. R: the pooled variance within
 // the treatments of one occasion, summary(lm(PRE1 ~ treat))$sigma^2, on 13 df; for two occasions
 // and two treatments, s_pre^2 / n_1 + s_post^2 / n_2 on 13 df; within a treatment the error of
