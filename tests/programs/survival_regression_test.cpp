@@ -130,6 +130,22 @@ TEST_F(RegressionProgram, StratifiedNormal) {
             DoubleNear(0.01036963, 1e-4)});
 }
 
+// carData::Rossi with its weeks as dates from 1999 on, years of two digits: the cases that end in
+// 2000 have no valid time and are left out, whatever the handling of missing values.
+TEST_F(RegressionProgram, DatesThatGiveNoTimeAreLeftOutAndCounted) {
+    run("survival_regression/rossi_dates",
+        "rv1-6<enter>8-10<enter>e7<enter>1<enter>0<enter><enter>d" + ESTIMATE);
+    expect("Regression Results", "valid observations:", {51});
+    EXPECT_THAT(
+        result.listing,
+        HasSubstr(" NOTE:    381 cases with invalid (e.g., zero) survival times were ignored"));
+    EXPECT_THAT(result.listing,
+                HasSubstr(" Overall,      0 missing data values were substituted by means"));
+    expect("Parameter Estimates", "FIN",
+           {DoubleNear(0.18597887151, 5e-7), DoubleNear(0.29726100732, 5e-7)});
+    expect_likelihoods(-151.5168527, -153.5834062, 4.133107155, 3);
+}
+
 TEST_F(RegressionProgram, OffersTheLifeTable) {
     run("survival_regression/lung", "fv1<enter>e2<enter>2<enter>1<enter><enter>lpa<esc>2");
     EXPECT_THAT(result.listing, HasSubstr("Variable with survival times: TIME"));

@@ -24,6 +24,7 @@ std::optional<RawCase> read_case(const Case& c, const Settings& settings,
     if (!ending || !is_in_stratum(c, settings.regression.strata, stratum)) return std::nullopt;
     RawCase raw{.time = survival::read_survival_time(c, settings.times),
                 .complete = ending == survival::Ending::complete};
+    raw.invalid_dates = settings.times.from_dates() && !raw.time;
     for (const int variable : settings.regression.predictors) {
         raw.predictors.push_back(survival::read_value(c, variable));
     }

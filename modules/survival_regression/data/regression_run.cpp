@@ -39,6 +39,10 @@ Outcome<Sample> read_sample(const Settings& settings, std::optional<int> stratum
     if (sample && settings.regression.missing_data == MissingData::mean_substitution) {
         report_substitutions(*sample, !stratum);
     }
+    if (sample && sample->invalid_times > 0 && !stratum) {
+        out_print_line(" NOTE: " + con_format_integer(sample->invalid_times, 6) +
+                       " cases with invalid (e.g., zero) survival times were ignored");
+    }
     return outcome;
 }
 
@@ -81,7 +85,7 @@ void report_failure(RegressionStatus status) {
 }
 
 void report_success(const Sample& sample) {
-    if (!sample.had_invalid_times) return con_wait_key_prompt(MESSAGE_ROW + 1, 1);
+    if (sample.invalid_times == 0) return con_wait_key_prompt(MESSAGE_ROW + 1, 1);
     con_put_text(MESSAGE_ROW, 29, ".  NOTE: Some invalid (e.g., zero) survival");
     con_put_text(MESSAGE_ROW + 1, 1, "times were encountered and ignored. ");
     con_play_tones();

@@ -84,11 +84,10 @@ void GraphItems::show_curve(CoxCurve curve) {
     const std::vector<double> values = predictor_values(curve);
     show_graph_progress(" Reading data file ... ");
     show_graph_progress(" Sorting ... ");
-    std::optional<GraphData> data = cox_curve_data(result_, curve, values);
-    if (!data) return report_overflow();
-    srg_collect_plot_points(data->points, CURVE_CAPACITY);
+    GraphData data = cox_curve_data(result_, curve, values);
+    srg_collect_plot_points(data.points, CURVE_CAPACITY);
     show_graph_progress(" Preparing graph ... ");
-    show(srg_plot_result_curve(*data));
+    show(srg_plot_result_curve(data));
 }
 
 void GraphItems::show_residuals(ResidualPlot plot) {

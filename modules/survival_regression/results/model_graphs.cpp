@@ -24,12 +24,10 @@ std::array<std::string, 3> titles_of(CoxCurve curve) {
 
 }  // namespace
 
-std::optional<GraphData> cox_curve_data(const RegressionResult& result, CoxCurve curve,
-                                        std::span<const double> z) {
-    auto points = srg_cox_survival_curve(result.sample.cases, result.fit.parameters, z);
-    if (!points) return std::nullopt;
-    return GraphData{{titles_of(curve), "Survival Time", "Proportion Surviving"},
-                     std::move(*points)};
+GraphData cox_curve_data(const RegressionResult& result, CoxCurve curve,
+                         std::span<const double> z) {
+    return {{titles_of(curve), "Survival Time", "Proportion Surviving"},
+            srg_cox_survival_curve(result.sample.cases, result.fit.parameters, z)};
 }
 
 std::optional<GraphData> residual_plot_data(const RegressionResult& result, ResidualPlot plot) {

@@ -25,9 +25,8 @@ struct GraphData {
     GraphPoints points;
 };
 
-/// The survival curve for the predictor values z, under the title of `curve`. Empty on overflow.
-std::optional<GraphData> cox_curve_data(const RegressionResult& result, CoxCurve curve,
-                                        std::span<const double> z);
+/// The survival curve for the predictor values z, under the title of `curve`.
+GraphData cox_curve_data(const RegressionResult& result, CoxCurve curve, std::span<const double> z);
 
 /// Empty on overflow.
 std::optional<GraphData> residual_plot_data(const RegressionResult& result, ResidualPlot plot);

@@ -7,10 +7,12 @@
 #include <vector>
 
 #include "modules/common/algebra/matrix.hpp"
-#include "modules/survival_regression/stats/newton.hpp"
 
 namespace zem::regression {
 namespace {
+
+/// exp(-H) is 0 in double precision long before ln H reaches this.
+constexpr double LARGEST_LOG_HAZARD = 7;
 
 std::vector<Observation> in_order_of_leaving(Observations cases) {
     std::vector<Observation> sorted(cases.begin(), cases.end());
@@ -34,31 +36,35 @@ std::vector<double> risk_totals(Observations sorted, std::span<const double> bet
 
 }  // namespace
 
-std::optional<GraphPoints> srg_cox_survival_curve(Observations cases, std::span<const double> beta,
-                                                  std::span<const double> z) {
+GraphPoints srg_cox_survival_curve(Observations cases, std::span<const double> beta,
+                                   std::span<const double> z) {
     // Both sides are taken about the means of the cases, where exp(x'b) stays within range for
-    // predictors far from 0; R then holds exp(x'b) and each death counts exp(z'b) times.
+    // predictors far from 0. With eta = (z - mean x)'b, H(t | z) = exp(eta) times the sum of d / R
+    // over the cases' own risk sets, and exp(eta) is never formed: ln H = eta + ln(sum).
     const std::vector<double> means = predictor_means(cases);
     std::vector<double> z_about_means(z.begin(), z.end());
     std::ranges::transform(z_about_means, means, z_about_means.begin(), std::minus{});
     const double eta = dot(z_about_means, beta);
-    if (!(eta <= LARGEST_EXPONENT)) return std::nullopt;
-    const double relative_risk = std::exp(eta);
+    const auto survival = [eta](double hazard_sum) {
+        if (hazard_sum == 0) return 1.0;
+        const double log_hazard = eta + std::log(hazard_sum);
+        return log_hazard > LARGEST_LOG_HAZARD ? 0.0 : std::exp(-std::exp(log_hazard));
+    };
     const std::vector<Observation> sorted = in_order_of_leaving(taken_about(cases, means));
     const std::vector<double> at_risk = risk_totals(sorted, beta);
 
     GraphPoints curve;
-    double hazard = 0;
+    double hazard_sum = 0;
     int deaths = 0;
     for (std::size_t i = 0; i < sorted.size(); ++i) {
         if (sorted[i].complete) ++deaths;
         const bool tied_death_follows =
             i + 1 < sorted.size() && sorted[i + 1].complete && sorted[i + 1].time == sorted[i].time;
         if (deaths > 0 && !tied_death_follows) {
-            hazard += deaths * relative_risk / at_risk[i + 1 - deaths];
+            hazard_sum += deaths / at_risk[i + 1 - deaths];
             deaths = 0;
         }
-        curve.push_back({sorted[i].time, std::exp(-hazard)});
+        curve.push_back({sorted[i].time, survival(hazard_sum)});
     }
     return curve;
 }

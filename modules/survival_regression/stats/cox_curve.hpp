@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <span>
 
 #include "modules/survival_regression/stats/graph_points.hpp"
@@ -13,8 +12,8 @@ namespace zem::regression {
 /// of d / R, with d deaths and R the sum of exp((x - z)'b) over the cases at risk.
 ///
 /// One point (time, S) per case in time order, deaths before the cases censored with them; S falls
-/// at the last of tied deaths. Empty when (z - mean x)'b is beyond range.
-std::optional<GraphPoints> srg_cox_survival_curve(Observations cases, std::span<const double> beta,
-                                                  std::span<const double> z);
+/// at the last of tied deaths. Any z gives a curve: one that underflows is 0.
+GraphPoints srg_cox_survival_curve(Observations cases, std::span<const double> beta,
+                                   std::span<const double> z);
 
 }  // namespace zem::regression

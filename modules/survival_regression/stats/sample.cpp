@@ -58,14 +58,14 @@ std::optional<RegressionStatus> find_fault(std::span<const RawCase> cases, const
     return std::nullopt;
 }
 
-/// Fills in the cases of a sample whose summaries are known.
+/// Fills in the predictors of a sample whose summaries are known; every case has its time.
 void srg_substitute_means(std::span<const RawCase> cases, Sample& sample) {
     const auto value_or_mean = [&](std::optional<double> value, const VariableSummary& summary) {
         if (!value) ++sample.substitutions;
         return value.value_or(summary.mean);
     };
     for (const RawCase& raw : cases) {
-        Observation observation{value_or_mean(raw.time, sample.time), raw.complete, {}};
+        Observation observation{raw.time.value(), raw.complete, {}};
         for (std::size_t j = 0; j < raw.predictors.size(); ++j) {
             observation.predictors.push_back(
                 value_or_mean(raw.predictors[j], sample.predictors[j]));
@@ -99,22 +99,18 @@ std::optional<Failure> SampleBuilder::check_room() const {
 
 bool SampleBuilder::add(RawCase raw) {
     assert(std::ssize(raw.predictors) == predictors_);
-    const bool casewise = missing_data_ == MissingData::casewise_deletion;
     const auto is_missing = [](std::optional<double> value) { return !value; };
-    if (casewise && std::ranges::any_of(raw.predictors, is_missing)) return false;
+    if (missing_data_ == MissingData::casewise_deletion &&
+        std::ranges::any_of(raw.predictors, is_missing))
+        return false;
 
-    if (raw.time && model_ == RegressionModel::lognormal) {
-        if (*raw.time <= 0) {
-            had_invalid_times_ = true;
-            return false;
-        }
-        raw.time = std::log(*raw.time);
-    } else if (raw.time && *raw.time < 0) {
-        had_invalid_times_ = true;
-        raw.time.reset();
+    const bool lognormal = model_ == RegressionModel::lognormal;
+    if (raw.invalid_dates || (raw.time && (*raw.time < 0 || (lognormal && *raw.time <= 0)))) {
+        ++invalid_times_;
+        return false;
     }
-    if (casewise && !raw.time) return false;
-
+    if (!raw.time) return false;
+    if (lognormal) raw.time = std::log(*raw.time);
     cases_.push_back(std::move(raw));
     return true;
 }
@@ -130,8 +126,7 @@ Outcome<Sample> SampleBuilder::finish() const {
     }
     if (const auto fault = find_fault(cases_, time, predictors)) return Failure{*fault};
 
-    Sample sample{.time = time.summary(std::ssize(cases_)),
-                  .had_invalid_times = had_invalid_times_};
+    Sample sample{.time = time.summary(std::ssize(cases_)), .invalid_times = invalid_times_};
     for (const Tally& predictor : predictors) {
         sample.predictors.push_back(predictor.summary(std::ssize(cases_)));
     }

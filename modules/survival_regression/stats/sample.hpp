@@ -25,9 +25,9 @@ struct VariableSummary {
 struct Sample {
     std::vector<Observation> cases;  ///< in the order of the file
     std::vector<VariableSummary> predictors;
-    VariableSummary time;  ///< of the logarithms for the lognormal model
-    std::int64_t substitutions = 0;
-    bool had_invalid_times = false;
+    VariableSummary time;            ///< of the logarithms for the lognormal model
+    std::int64_t substitutions = 0;  ///< of predictors: a time is never made up
+    std::int64_t invalid_times = 0;  ///< cases left out for a time that cannot be
     std::optional<std::int64_t> cases_before_weighting;  ///< empty without weights
 
     std::int64_t valid() const { return std::ssize(cases); }
@@ -42,6 +42,7 @@ struct RawCase {
     std::optional<double> time;  ///< never a logarithm; negative for dates in the wrong order
     bool complete;
     std::vector<std::optional<double>> predictors;
+    bool invalid_dates = false;  ///< dates that give no number of days, so no time
 };
 
 /// Collects the cases of one pass and applies the rules for missing values and invalid times.
@@ -52,8 +53,9 @@ public:
     /// The refusal to give when the case limit is reached. Ask before each case that is read.
     std::optional<Failure> check_room() const;
 
-    /// Tells whether the case entered. A negative time is invalid and treated as missing; the
-    /// lognormal model drops every case whose time is not positive.
+    /// Tells whether the case entered. A case without a time never does, however missing values
+    /// are handled; one whose time is negative, or not positive in the lognormal model, or whose
+    /// dates give none, counts as one with an invalid time.
     bool add(RawCase raw);
 
     /// Checks that the cases can carry a regression, and replaces missing values by means.
@@ -64,7 +66,7 @@ private:
     int predictors_;
     MissingData missing_data_;
     std::vector<RawCase> cases_;
-    bool had_invalid_times_ = false;
+    std::int64_t invalid_times_ = 0;
 };
 
 }  // namespace zem::regression

@@ -17,8 +17,8 @@ kidney_ <- with(kidney, data.frame(TIME = time, STATUS = status, AGE = age, SEX 
 start <- as.Date("1999-01-01") + (seq_len(nrow(rossi)) * 7) %% 365
 end <- start + 7 * rossi$WEEK
 part <- function(d, f) as.integer(format(d, f))
-dates <- data.frame(BDAY = part(start, "%d"), BMONTH = part(start, "%m"),
-                    BYEAR = part(start, "%y"), EDAY = part(end, "%d"), EMONTH = part(end, "%m"),
+dates <- data.frame(BMONTH = part(start, "%m"), BDAY = part(start, "%d"),
+                    BYEAR = part(start, "%y"), EMONTH = part(end, "%m"), EDAY = part(end, "%d"),
                     EYEAR = part(end, "%y"), rossi[, c("ARREST", "FIN", "AGE", "PRIO")])
 out(gbsg_, "gbsg.csv"); out(rossi, "rossi.csv"); out(dates, "rossi_dates.csv")
 out(stanford, "stanford2.csv"); out(melanoma, "melanoma.csv"); out(kidney_, "kidney.csv")

@@ -21,14 +21,41 @@ protected:
     }
 };
 
-TEST_F(RegressionData, AMissingTimeIsNoInvalidTime) {
+TEST_F(RegressionData, AMissingTimeIsNoInvalidTimeAndIsNeverMadeUp) {
     load(",0,1,1,1\n1E16,0,1,1,1\n40,2,1,1,1\n40,0,,1,1\n");
     EXPECT_EQ(read().valid(), 12);
-    EXPECT_FALSE(read().had_invalid_times);
+    EXPECT_EQ(read().invalid_times, 0);
 
     settings.regression.missing_data = MissingData::mean_substitution;
-    EXPECT_EQ(read().substitutions, 3);
+    EXPECT_EQ(read().valid(), 13);
+    EXPECT_EQ(read().substitutions, 1);
     EXPECT_EQ(read().time.maximum, 40);
+}
+
+// Months, days and years of two digits; a year below 100 is one of the 1900s.
+TEST_F(RegressionData, DatesThatGiveNoTimeLeaveTheCaseOutAndAreCounted) {
+    test::write_data_file("DATES.ZEM",
+                          "BM,BD,BY,EM,ED,EY,CENSORED,X\n"
+                          "12,1,99,12,29,99,0,1\n1,1,99,2,1,99,0,2\n3,3,99,3,9,99,1,5\n"
+                          "5,5,99,6,6,99,0,3\n6,1,99,7,2,99,0,7\n"
+                          "11,1,99,1,5,00,0,4\n12,1,99,2,30,99,0,6\n12,1,99,3,1,,0,8\n");
+    test::load_data_file("DATES.ZEM");
+    settings.times = {.variables = {1, 2, 3, 4, 5, 6}, .censoring_variable = 7};
+    settings.regression.predictors = {8};
+    for (const auto handling : {MissingData::casewise_deletion, MissingData::mean_substitution}) {
+        settings.regression.missing_data = handling;
+        const Sample sample = read();
+        EXPECT_EQ(sample.valid(), 5);
+        EXPECT_EQ(sample.invalid_times, 3);
+        EXPECT_EQ(sample.time.maximum, 32);
+    }
+    start_listing();
+    type(" ");
+    srg_run_regression(settings);
+    EXPECT_THAT(
+        listing(),
+        HasSubstr(" NOTE:      3 cases with invalid (e.g., zero) survival times were ignored"));
+    EXPECT_EQ(row(24), "Estimation process converged.  NOTE: Some invalid (e.g., zero) survival");
 }
 
 TEST_F(RegressionData, TheCountBeforeWeightingIsOfTheCasesThatEnter) {

@@ -97,12 +97,13 @@ TEST_F(RegressionResults, LogLikelihoodsHaveEightSignificantPlacesAndEachItemSay
     EXPECT_TRUE(was_refreshed_with(" Preparing output, wait... "));
 }
 
-TEST_F(RegressionResults, TheUsersCurveOffersTheMeansAndRefusesAnOverflow) {
+TEST_F(RegressionResults, TheUsersCurveOffersTheMeansAndTakesAnyValues) {
     RegressionResult result = estimate();
     result.fit.parameters = {1};
-    show(result, "3ny100<enter><enter> ");
+    show(result, "3ny100<enter><enter>  ");
     EXPECT_TRUE(was_shown("4.16667"));
-    EXPECT_TRUE(was_shown("lead to numeric overflow"));
+    EXPECT_FALSE(was_shown("lead to numeric overflow"));
+    EXPECT_TRUE(was_shown("Vellichart not loaded"));  // the curve went to the graph programs
 }
 
 TEST_F(RegressionResults, GraphsRefuseTooMuchAndTooLittle) {

@@ -22,7 +22,7 @@ void expect_points(const GraphPoints& actual, const GraphPoints& expected) {
 }
 
 /// The risks are 2, 1, 2, 1, 1 times that at x = origin.
-std::optional<GraphPoints> curve_at(double origin, double z) {
+GraphPoints curve_at(double origin, double z) {
     const Cases cases{{3, true, {origin + 1}},
                       {2, false, {origin}},
                       {2, true, {origin + 1}},
@@ -43,7 +43,7 @@ TEST(CoxCurve, DependsOnlyOnTheDistanceOfTheCasesFromZ) {
     for (const double origin : {0, -60, 60}) {
         for (const auto& [z, at_1, at_2, at_3] : table) {
             SCOPED_TRACE(testing::Message() << origin << " " << z);
-            const GraphPoints curve = curve_at(origin, origin + z).value();
+            const GraphPoints curve = curve_at(origin, origin + z);
             const GraphPoints expected{{1, at_1}, {2, at_1}, {2, at_2}, {2, at_2}, {3, at_3}};
             ASSERT_EQ(curve.size(), expected.size());
             for (std::size_t i = 0; i < curve.size(); ++i) {
@@ -54,10 +54,13 @@ TEST(CoxCurve, DependsOnlyOnTheDistanceOfTheCasesFromZ) {
     }
 }
 
-TEST(CoxCurve, ExtremeValuesGiveZeroOrOneOrOverflow) {
-    EXPECT_EQ(curve_at(0, 100).value().front().y, 0);
-    EXPECT_EQ(curve_at(0, -5000).value().back().y, 1);
-    EXPECT_FALSE(curve_at(0, 109));
+TEST(CoxCurve, ExtremeValuesGiveZeroOrOne) {
+    for (const double z : {100.0, 109.0, 1e6}) {
+        for (const GraphPoint& point : curve_at(0, z)) {
+            EXPECT_EQ(point.y, 0) << z;
+        }
+    }
+    EXPECT_EQ(curve_at(0, -5000).back().y, 1);
 }
 
 TEST(Residuals, ExponentialOnesAreRatios) {

@@ -161,8 +161,7 @@ struct CurvePoint {
 /// At each time the curve as it stands after the last case of that time or before.
 void expect_curve(const RegressionResult& result, std::span<const double> z,
                   const std::vector<CurvePoint>& expected, double relative_tolerance) {
-    const GraphPoints curve =
-        srg_cox_survival_curve(result.sample.cases, result.fit.parameters, z).value();
+    const GraphPoints curve = srg_cox_survival_curve(result.sample.cases, result.fit.parameters, z);
     for (const auto& [time, survival] : expected) {
         SCOPED_TRACE(time);
         const auto after =
@@ -395,6 +394,13 @@ TEST(Reference, CoxWithAPredictorFarFromZero) {
                                    {{0.09018805245, 5e-5}, {0.034039209214, 5e-6}}});
     expect_curve(result, means_of(result),
                  {{100, 0.7348619499}, {500, 0.3038679173}, {1000, 0.0722986322}}, 1e-4);
+
+    // survfit(fit, newdata = data.frame(YEAR = year, DOSE = 0)): the baseline, far from the cases.
+    expect_curve(result, std::vector{0.0, 0.0}, {{10, 1}, {500, 1}}, 1e-15);
+    expect_curve(result, std::vector{1900.0, 0.0},
+                 {{10, 0.999998163091}, {100, 0.999980499525}, {500, 0.999924603560}}, 1e-10);
+    expect_curve(result, std::vector{2060.0, 0.0}, {{10, 1.3024587227e-44}, {100, 0}}, 1e-4);
+    expect_curve(result, std::vector{2700.0, 0.0}, {{10, 0}, {1000, 0}}, 0);
 }
 
 }  // namespace

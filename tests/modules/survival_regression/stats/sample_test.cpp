@@ -20,39 +20,48 @@ RawCases four_sound_cases_and(const RawCases& more) {
     return cases;
 }
 
-TEST(Sample, MissingAndInvalidTimesFollowTheModelAndTheHandling) {
+// A case without a time is left out however missing values are handled: no time is made up.
+TEST(Sample, MissingAndInvalidTimesAreLeftOutAndInvalidOnesCounted) {
     const struct {
         RegressionModel model;
         MissingData handling;
         std::optional<double> time;
+        bool invalid_dates;
         std::optional<double> entered_as;
-        bool noted;
-    } table[] = {{cox, casewise_deletion, 0, 0, false},
-                 {cox, casewise_deletion, -1, MISSING, true},
-                 {cox, casewise_deletion, MISSING, MISSING, false},
-                 {cox, mean_substitution, -1, 3.75, true},
-                 {cox, mean_substitution, MISSING, 3.75, false},
-                 {lognormal, casewise_deletion, 0.5, -std::log(2), false},
-                 {lognormal, mean_substitution, 0, MISSING, true},
-                 {lognormal, mean_substitution, MISSING, 1.5 * std::log(2), false}};
+        bool counted;
+    } table[] = {{cox, casewise_deletion, 0, false, 0, false},
+                 {cox, casewise_deletion, -1, false, MISSING, true},
+                 {cox, casewise_deletion, MISSING, false, MISSING, false},
+                 {cox, casewise_deletion, MISSING, true, MISSING, true},
+                 {cox, mean_substitution, -1, false, MISSING, true},
+                 {cox, mean_substitution, MISSING, false, MISSING, false},
+                 {exponential, mean_substitution, MISSING, true, MISSING, true},
+                 {lognormal, casewise_deletion, 0.5, false, -std::log(2), false},
+                 {lognormal, mean_substitution, 0, false, MISSING, true},
+                 {lognormal, mean_substitution, MISSING, false, MISSING, false}};
     for (const auto& row : table) {
         SCOPED_TRACE(&row - table);
-        const auto cases = four_sound_cases_and({{row.time, false, {2}}});
+        auto cases = four_sound_cases_and({{row.time, false, {2}}});
+        cases.back().invalid_dates = row.invalid_dates;
         const auto sample = std::get<Sample>(sample_of(row.model, cases, row.handling));
-        EXPECT_EQ(sample.had_invalid_times, row.noted);
-        ASSERT_EQ(sample.censored(), row.entered_as ? 1 : 0);
+        EXPECT_EQ(sample.invalid_times, row.counted ? 1 : 0);
+        EXPECT_EQ(sample.substitutions, 0);
+        ASSERT_EQ(sample.valid(), row.entered_as ? 5 : 4);
         if (row.entered_as) {
             EXPECT_NEAR(sample.cases.back().time, *row.entered_as, 1e-12);
         }
     }
 }
 
-TEST(Sample, SubstitutedValuesAreCountedAndShrinkTheStandardDeviation) {
-    const auto cases = four_sound_cases_and({{MISSING, false, {MISSING}}, {3, true, {MISSING}}});
+TEST(Sample, SubstitutedPredictorsAreCountedAndShrinkTheStandardDeviation) {
+    const auto cases = four_sound_cases_and(
+        {{MISSING, false, {MISSING}}, {3, true, {MISSING}}, {6, false, {MISSING}}});
     const auto sample = std::get<Sample>(sample_of(cox, cases, mean_substitution));
-    EXPECT_EQ(sample.substitutions, 3);
+    EXPECT_EQ(sample.substitutions, 2);
+    EXPECT_EQ(sample.valid(), 6);
     EXPECT_THAT(sample.predictors[0], testing::FieldsAre(4, 2, 1, 7));
     EXPECT_THAT(sample.cases.back().predictors, testing::ElementsAre(4));
+    EXPECT_EQ(sample.time.maximum, 8);
     EXPECT_NEAR(sample.percent_of_valid(sample.censored()), 16.67, 0.005);
     EXPECT_EQ(std::get<Sample>(sample_of(cox, cases)).valid(), 4);
 }
