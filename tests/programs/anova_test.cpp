@@ -201,6 +201,36 @@ TEST_F(AnovaProgram, RepeatedMeasuresWithTheirCorrections) {
     EXPECT_THAT(row("MULTIVARIATE", "Rao R"), ElementsAre(about(24.3152), 4, 7, _));
 }
 
+// Sitka spruces, the log sizes of four days of 1988 (A) and of 1989 (B) as two measures. R, for
+// each year by itself: car::Anova(lm(Y ~ treat), idata, idesign = ~occ, type = 3), its
+// pval.adjustments and the W of its sphericity.tests.
+TEST_F(AnovaProgram, EachMeasureOfADoublyMultivariateTestHasItsCorrections) {
+    write_data_set("DATA.ZEM", "anova/effects_sitka");
+    const std::string tables = "s12<enter>" + PRINT + PRINT + PRINT + PRINT + PRINT + PRINT +
+                               PRINT + PRINT + PRINT + "<esc>" + PRINT + "<esc>";
+    run("v1<enter>2-9<enter>o" + ALL_CODES + "w1<enter>1OCC<enter>4<enter><enter>",
+        "ogm<enter>" + tables);
+    EXPECT_THAT(row("UNIV. TESTS", "Var.1"), ElementsAre(_, _, about(2.660805), about(0.048897)));
+    EXPECT_THAT(row("Mauchly", "Sphericity Test"), ElementsAre(about(0.267873), _, 5, _));
+    EXPECT_THAT(row("UNIVARIATE TEST WITH", "Greenhs. Geisser"),
+                ElementsAre(about(0.549019), _, _, about(0.084114)));
+    EXPECT_THAT(row("UNIVARIATE TEST WITH", "Huynh Feldt"),
+                ElementsAre(about(0.559458), _, _, about(0.083084)));
+    const std::size_t second = result.listing.find("TREAT x OCC; Var.2");
+    ASSERT_NE(second, std::string::npos);
+    result.listing.erase(0, second);
+    EXPECT_THAT(row("UNIVARIATE TEST WITH", "Greenhs. Geisser"),
+                ElementsAre(about(0.535095), _, _, about(0.300921)));
+    EXPECT_THAT(row("UNIVARIATE TEST WITH", "Huynh Feldt"),
+                ElementsAre(about(0.544743), _, _, about(0.301563)));
+
+    // Without the two options the measures' tests stand alone.
+    run("v1<enter>2-9<enter>o" + ALL_CODES + "w1<enter>1OCC<enter>4<enter><enter>",
+        "s12<enter>" + PRINT + PRINT + "<esc>" + PRINT + "<esc>");
+    EXPECT_THAT(result.listing, Not(HasSubstr("Epsilon")));
+    EXPECT_THAT(result.listing, HasSubstr("MULTIVARIATE TESTS"));
+}
+
 // car::Anova(lm(Y ~ 1), idata, idesign = ~phase * hour): the adjusted tests keep their fractional
 // df, 4 epsilon and 60 epsilon. Their p-levels are 1.578E-6 and 3.161E-7, where whole df gave the
 // latter as 8.70E-7.

@@ -21,7 +21,8 @@ constexpr int MAX_SSCP_ORDER = 50;
 OutputOptions options_for(const Analysis& analysis, const TestMatrices& test, TestKind kind) {
     if (kind == TestKind::parallelism || kind == TestKind::regression) return {};
     OutputOptions options = analysis.options();
-    const bool repeated = assumes_sphericity(test);
+    // Several measures are judged one by one, each on its own within contrasts.
+    const bool repeated = test.contrasts() > 1;
     options.sphericity_test &=
         repeated && (kind == TestKind::effect || kind == TestKind::planned_comparison);
     options.epsilons &= repeated && kind == TestKind::effect;
@@ -75,12 +76,9 @@ private:
     }
 
     void show_repeated_measures() const {
-        if (options_.sphericity_test) {
-            const Outcome<SphericityTest> sphericity = mnv_test_sphericity(test_);
-            if (succeeded(sphericity))
-                out_show_results_sheet(sphericity_table(*sphericity, heading_));
-        }
-        const std::optional<Epsilons> epsilons = options_.epsilons ? show_epsilons() : std::nullopt;
+        show_sphericity(test_, heading_);
+        const std::optional<Epsilons> epsilons =
+            options_.epsilons ? show_epsilons(test_, heading_) : std::nullopt;
         show_matrices();
         if (options_.tests != RepeatedMeasuresTests::multivariate) {
             const FTest averaged = averaged_tests(test_).front();
@@ -92,14 +90,41 @@ private:
         if (options_.tests != RepeatedMeasuresTests::univariate) show_variable_tests();
     }
 
-    std::optional<Epsilons> show_epsilons() const {
-        const std::optional<Epsilons> epsilons = mnv_compute_epsilons(test_);
+    void show_sphericity(const TestMatrices& test, const TestHeading& heading) const {
+        if (!options_.sphericity_test) return;
+        const Outcome<SphericityTest> sphericity = mnv_test_sphericity(test);
+        if (succeeded(sphericity)) out_show_results_sheet(sphericity_table(*sphericity, heading));
+    }
+
+    std::optional<Epsilons> show_epsilons(const TestMatrices& test,
+                                          const TestHeading& heading) const {
+        const std::optional<Epsilons> epsilons = mnv_compute_epsilons(test);
         if (epsilons) {
-            out_show_results_sheet(epsilons_table(*epsilons, heading_));
+            out_show_results_sheet(epsilons_table(*epsilons, heading));
         } else {
             refuse(" CANNOT COMPUTE GREENHOUSE/GEISSER CORRECTION ");
         }
         return epsilons;
+    }
+
+    /// The averaged test of each of several measures under two or more within contrasts, with the
+    /// sphericity test and the corrections that the test of a single measure has.
+    void show_measure_corrections() const {
+        if (test_.contrasts() < 2 || test_.measures() < 2) return;
+        if (!options_.sphericity_test && !options_.epsilons) return;
+        const std::vector<std::string> names = test_measure_names(analysis_, test_);
+        const std::vector<FTest> averaged = averaged_tests(test_);
+        for (int measure = 0; measure < test_.measures(); ++measure) {
+            const TestMatrices one = single_measure(test_, measure);
+            TestHeading heading = heading_;
+            heading.effect += (heading.effect.empty() ? "" : "; ") + names[measure];
+            show_sphericity(one, heading);
+            if (!options_.epsilons) continue;
+            const std::optional<Epsilons> epsilons = show_epsilons(one, heading);
+            if (epsilons && averaged[measure].f) {
+                out_show_results_sheet(adjusted_df_table(averaged[measure], *epsilons, heading));
+            }
+        }
     }
 
     void show_matrices() const {
@@ -117,6 +142,7 @@ private:
 
     void show_variable_tests() const {
         if (heading_.kind != TestKind::regression) out_show_results_sheet(univariate_table());
+        show_measure_corrections();
         if (heading_.kind == TestKind::post_hoc) return;
         const Outcome<MultivariateTests> tests = multivariate_tests(test_);
         if (!succeeded(tests)) return;

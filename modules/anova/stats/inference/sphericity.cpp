@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "framework/data/math/probability.hpp"
 #include "modules/anova/stats/inference/multivariate.hpp"
@@ -22,6 +24,23 @@ std::optional<double> huynh_feldt(const TestMatrices& test, double epsilon) {
 
 bool assumes_sphericity(const TestMatrices& test) {
     return test.measures() == 1 && test.contrasts() > 1;
+}
+
+TestMatrices single_measure(const TestMatrices& test, int measure) {
+    std::vector<int> variables;
+    for (int v = measure; v < test.variables(); v += test.measures())
+        variables.push_back(v);
+    Matrix rows(static_cast<int>(variables.size()), test.transformation.matrix.columns());
+    for (int r = 0; r < rows.rows(); ++r) {
+        std::ranges::copy(test.transformation.matrix.row(variables[r]), rows.row(r).begin());
+    }
+    TestMatrices one{
+        .hypothesis = {test.hypothesis.sscp.select(variables), test.hypothesis.df},
+        .error = {test.error.sscp.select(variables), test.error.df},
+        .transformation = {.matrix = std::move(rows), .contrasts = test.contrasts(), .measures = 1},
+        .error_term = test.error_term,
+        .filled_cell_averages = test.filled_cell_averages};
+    return one;
 }
 
 Outcome<SphericityTest> mnv_test_sphericity(const TestMatrices& test) {

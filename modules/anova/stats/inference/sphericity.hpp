@@ -10,6 +10,11 @@ namespace zem::anova {
 /// below are for such tests.
 bool assumes_sphericity(const TestMatrices& test);
 
+/// The test of one of several measures under the within contrasts alone: the rows and columns of
+/// its transformed variables, which are orthonormal contrasts of its occasions. Its averaged test
+/// is that measure's among `averaged_tests`, and its sphericity is judged on it.
+TestMatrices single_measure(const TestMatrices& test, int measure);
+
 struct SphericityTest {
     double w;
     double chi_square;

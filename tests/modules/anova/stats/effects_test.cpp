@@ -170,6 +170,38 @@ TEST(Effects, DoublyMultivariateMeasuresVaryFastest) {
                      effect_means(second_hour, Effect{factors("3")}).groups.rows[2].means->at(0));
 }
 
+// The log sizes of the Sitka spruces on four days of 1988 and of 1989, as two measures on each
+// occasion. R, for each year by itself: car::Anova(lm(Y ~ treat), idata, idesign = ~occ, type = 3)
+// and its pval.adjustments.
+TEST(Effects, EachOfSeveralMeasuresHasTheCorrectionsOfASingleOne) {
+    const Study sitka{"effects_sitka",
+                      {.between = {between("TREAT", 2)}, .within = {within(4)}},
+                      {"A1", "B1", "A2", "B2", "A3", "B3", "A4", "B4"}};
+    const TestMatrices interaction = tested(sitka.table(), "12");
+    const struct {
+        double f, p, greenhouse_geisser, greenhouse_geisser_p, huynh_feldt, huynh_feldt_p;
+    } years[] = {
+        {2.66080714034, 0.04889654865, 0.54901892645, 0.08411419900, 0.55945803568, 0.08308382263},
+        {1.18702704527, 0.31541474117, 0.5350947306, 0.3009206957, 0.5447427168, 0.3015630321}};
+    for (int measure = 0; measure < 2; ++measure) {
+        SCOPED_TRACE(measure);
+        const auto& year = years[measure];
+        const FTest averaged = averaged_tests(interaction)[measure];
+        EXPECT_NEAR(averaged.f.value(), year.f, 1e-9);
+        EXPECT_NEAR(averaged.p.value(), year.p, 1e-10);
+        const TestMatrices one = single_measure(interaction, measure);
+        EXPECT_TRUE(assumes_sphericity(one));
+        EXPECT_EQ(f_of(one).f, averaged.f);
+        const Epsilons epsilons = mnv_compute_epsilons(one).value();
+        EXPECT_NEAR(epsilons.greenhouse_geisser.value(), year.greenhouse_geisser, 1e-9);
+        EXPECT_NEAR(epsilons.huynh_feldt.value(), year.huynh_feldt, 1e-9);
+        EXPECT_NEAR(adjusted_df_test(averaged, *epsilons.greenhouse_geisser).p.value(),
+                    year.greenhouse_geisser_p, 1e-9);
+        EXPECT_NEAR(adjusted_df_test(averaged, *epsilons.huynh_feldt).p.value(), year.huynh_feldt_p,
+                    1e-9);
+    }
+}
+
 TEST(Effects, MeansCountTheObservationsBehindThem) {
     const CellTable table = obrien().table();
     const MeansTable means = effect_means(table, effect(table, "23")).groups;
