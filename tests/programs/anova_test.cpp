@@ -76,7 +76,8 @@ TEST_F(AnovaProgram, AListingWarnsOfEmptyCells) {
 
 // A 4 x 4 Latin square in the cells of rows x columns x treatments, with blank cases to fill up the
 // file. R: anova(lm(Y ~ R + C + T)) on tests/data/anova/effects_latin: the treatments' SS 119.2325
-// on 3 df, and 3.82 on 6 df left.
+// on 3 df, and 3.82 on 6 df left. The help's route to the treatments' test on that residual, their
+// SS from s over the error of the three main effects pooled, gives R's F(3, 6) = 62.42539.
 TEST_F(AnovaProgram, ALatinSquareInItsFullDesign) {
     std::string csv =
         "R,C,T,Y\n"
@@ -95,6 +96,11 @@ TEST_F(AnovaProgram, ALatinSquareInItsFullDesign) {
     EXPECT_THAT(row("Summary of all Effects", "123"), ElementsAre());
     EXPECT_THAT(row("ANALYSIS OF VARIANCE", "Effect"), ElementsAre(about(119.2325), 3, _));
     EXPECT_THAT(row("Pooled Effect/Error", "Error"), ElementsAre(about(3.82), 6, about(3.82 / 6)));
+    const std::vector<double> treatments = row("ANALYSIS OF VARIANCE", "Effect");
+    const std::vector<double> residual = row("Pooled Effect/Error", "Error");
+    ASSERT_EQ(treatments.size(), 3U);
+    ASSERT_EQ(residual.size(), 3U);
+    EXPECT_NEAR(treatments[0] / treatments[1] / residual[2], 62.42539, 5e-4);
     EXPECT_THAT(result.listing, HasSubstr("Effects marked # compare their levels' means"));
     EXPECT_THAT(result.listing, HasSubstr("Levels are compared by their means over the filled"));
     EXPECT_THAT(result.listing, Not(HasSubstr("TOO MANY EMPTY CELLS")));

@@ -107,6 +107,20 @@ TEST(PlannedComparison, LeavesOutWhatMeetsAnEmptyCell) {
               Refusal::near_singular);
 }
 
+// Mpg of 4 against 8 cylinders, gears nested in them: the plain averages of their filled cells,
+// (21.5 + 26.925 + 28.2) / 3 - (15.05 + 15.4) / 2. R: car::linearHypothesis on lm(mpg ~ 0 + cell)
+// with that contrast.
+TEST(PlannedComparison, AveragesTheInnerLevelsOfANesting) {
+    const CellTable table = Study{
+        "effects_mtcars",
+        {.between = {between("CYL", 3), nested(between("GEAR", 3), 3, "1")}},
+        {"MPG"}}.table();
+    const FTest test = planned(table, {.between = {{{1, 0, -1}}, {{1, 1, 1}}}});
+    EXPECT_EQ(test.effect.df, 1);
+    EXPECT_NEAR(test.f.value(), 29.08096, 5e-6);
+    EXPECT_NEAR(test.p.value(), 1.5429368904e-05, 1e-12);
+}
+
 TEST(PlannedComparison, ReachesTheControlGroupOnlyTogether) {
     const CellTable table =
         pairs_around({.between = {between("A", 2), between("B", 2)}, .control_group_code = 0},

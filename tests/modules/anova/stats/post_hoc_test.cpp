@@ -268,6 +268,22 @@ TEST(PostHoc, MarginalMeansOfUnequalCellsHaveTheVarianceOfTheirCells) {
                     {{lsd, 1, 2, 0.00522415985}, {tukey, 1, 2, 0.01442481322}});
 }
 
+// Mpg by cylinders with gears nested in them: each cylinder count is the plain average of its
+// gears' cell means, of 1/8/2, 2/4/1 and 12/2 cars. R: lm(mpg ~ 0 + cell), each pair's contrast
+// of those averages with its variance MSE sum(1/n) / J^2, in pf(t^2, 1, 24).
+TEST(PostHoc, OuterFactorOfANestingComparesTheAveragesOfItsInnerLevels) {
+    const Study cars{"effects_mtcars",
+                     {.between = {between("CYL", 3), nested(between("GEAR", 3), 3, "1")}},
+                     {"MPG"}};
+    const CellTable table = cars.table();
+    const Effect cylinders = effect(table, "1");
+    const PostHocMeans compared = post_hoc_means(table, cylinders, tested(table, "1"),
+                                                 effect_means(table, cylinders).groups, 0);
+    expect_p_levels(
+        {compared.means, compared.error},
+        {{lsd, 1, 2, 0.009206063952}, {lsd, 1, 3, 1.542936894e-05}, {lsd, 2, 3, 0.02993124314}});
+}
+
 // O'Brien and Kaiser, the first hour of each phase, by treatment. R: the pooled variance within
 // the treatments of one occasion, summary(lm(PRE1 ~ treat))$sigma^2, on 13 df; for two occasions
 // and two treatments, s_pre^2 / n_1 + s_post^2 / n_2 on 13 df; within a treatment the error of
