@@ -18,4 +18,13 @@ inline constexpr std::string_view FILLED_CELL_AVERAGES_MARK = " #";
 inline constexpr std::string_view MARKED_AVERAGES_NOTE =
     " NOTE: Effects marked # compare their levels' means over the filled cells.";
 
+/// For a test that covariates of the design leave unadjusted: they are fixed, and cancel out of a
+/// comparison of occasions.
+inline constexpr std::string_view UNADJUSTED_NOTE =
+    " NOTE: The covariates do not adjust this effect; they cancel out of it (help page 2).";
+
+/// The same for the table of all effects, when it has such a row.
+inline constexpr std::string_view UNADJUSTED_EFFECTS_NOTE =
+    " NOTE: The covariates do not adjust the effects of repeated-measures factors.";
+
 }  // namespace zem::anova

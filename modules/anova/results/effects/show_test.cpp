@@ -177,6 +177,12 @@ std::vector<DiscriminantFunction> show_test(const Analysis& analysis, const Test
         mnv_show_message_wait(FILLED_CELL_AVERAGES_NOTE);
         out_print_line(FILLED_CELL_AVERAGES_NOTE);
     }
+    const bool regression_test =
+        heading.kind == TestKind::regression || heading.kind == TestKind::parallelism;
+    if (analysis.design().covariate_count > 0 && !test.adjusted() && !regression_test) {
+        mnv_show_message_wait(UNADJUSTED_NOTE);
+        out_print_line(UNADJUSTED_NOTE);
+    }
     return TestDisplay(analysis, test, heading).run();
 }
 

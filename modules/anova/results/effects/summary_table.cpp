@@ -115,6 +115,10 @@ void show_summary_of_effects(const Analysis& analysis) {
         mnv_show_message_wait(MARKED_AVERAGES_NOTE);
         out_print_line(MARKED_AVERAGES_NOTE);
     }
+    if (std::ranges::any_of(*rows, &SummaryRow::unadjusted)) {
+        mnv_show_message_wait(UNADJUSTED_EFFECTS_NOTE);
+        out_print_line(UNADJUSTED_EFFECTS_NOTE);
+    }
 
     double& level = analysis.settings.marking_level;
     for (int row = 0;;) {

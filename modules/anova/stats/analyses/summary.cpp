@@ -10,7 +10,9 @@ SummaryRow summary_row(const CellTable& table, FactorSet factors) {
     if (!effect) return {.factors = factors, .refusal = effect.refusal()};
     const auto test = mnv_test_effect(table, *effect);
     if (!test) return {.factors = factors, .refusal = test.refusal()};
-    SummaryRow row{.factors = factors, .filled_cell_averages = test->filled_cell_averages};
+    SummaryRow row{.factors = factors,
+                   .filled_cell_averages = test->filled_cell_averages,
+                   .unadjusted = table.design().covariate_count > 0 && !test->adjusted()};
     if (test->measures() == 1) {
         row.univariate = averaged_tests(*test)[0];
         return row;

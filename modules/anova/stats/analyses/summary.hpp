@@ -16,6 +16,7 @@ struct SummaryRow {
     std::optional<MultivariateTests> multivariate;  ///< with several measures
     std::optional<Refusal> refusal;
     bool filled_cell_averages = false;  ///< as in `TestMatrices`
+    bool unadjusted = false;            ///< the design has covariates, which cancel out of the test
 };
 
 /// Told how many effects are done out of how many, before each one. False breaks the summary off.

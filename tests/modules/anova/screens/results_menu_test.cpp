@@ -85,10 +85,22 @@ TEST_F(ResultsMenu, TheKindOfCovariatesIsAskedAndDecidesTheErrorDf) {
     repeated_measures("8-10", "c3-5<enter>");
     EXPECT_THAT(analyse("<esc>"), ElementsAre(HasSubstr("CHANGING COVARIATES")));
     // 16 cases in 3 groups: three fixed covariates, or one changing covariate under two contrasts.
-    EXPECT_THAT(analyse("fa<esc><esc>")[2],
+    // Fixed covariates cancel out of the occasions, which the summary notes first.
+    const auto fixed = analyse("fa <esc><esc>");
+    EXPECT_THAT(fixed[2], HasSubstr("do not adjust the effects of repeated-measures factors"));
+    EXPECT_THAT(fixed[3],
                 AllOf(ContainsRegex(" 2 │[^│]*│ +10 │"), ContainsRegex(" 2 │[^│]*│ +26 │")));
     EXPECT_THAT(analyse("ca<esc><esc>")[2],
                 AllOf(ContainsRegex(" 2 │[^│]*│ +12 │"), ContainsRegex(" 2 │[^│]*│ +22 │")));
+}
+
+TEST_F(ResultsMenu, AFixedCovariateNotesTheEffectsItLeavesUnadjusted) {
+    const std::string note = "The covariates do not adjust this effect";
+    repeated_measures("8-10", "c3<enter>");
+    analyse("s1<enter><esc><esc><esc>");
+    EXPECT_FALSE(was_shown(note));
+    analyse("s2<enter> <esc><esc><esc><esc><esc>");
+    EXPECT_TRUE(was_shown(note));
 }
 
 TEST_F(ResultsMenu, TheSummaryMarksUpToALevelAndOpensTheMeansOfARow) {
