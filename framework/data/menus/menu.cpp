@@ -109,6 +109,7 @@ Menu dat_announce_items(Menu menu, Position at, std::string_view note) {
     for (MenuItem& item : menu.items) {
         if (!item.run) continue;
         item.run = [run = std::move(item.run), at, note = std::string(note)] {
+            con_put_field(at.row, 2, SCREEN_COLUMNS - 2);
             con_show_status_text(at.row, at.column, note);
             run();
         };

@@ -66,7 +66,8 @@ struct MenuScreen {
 /// highlight, round at the ends; Esc leaves.
 MenuEnd dat_run_menu(const MenuScreen& screen, MenuState& state);
 
-/// Every item, once chosen, first shows the note at the place, for as long as its work takes.
+/// Every item, once chosen, first shows the note at the place, for as long as its work takes. What
+/// stood on that row inside a full-width frame goes, so that no end of a longer prompt is left.
 Menu dat_announce_items(Menu menu, Position at, std::string_view note);
 
 /// Draws the screen at once, for a handler that goes on with another item.

@@ -74,9 +74,13 @@ HistogramClasses out_histogram_classes(std::span<const double> sorted_values) {
     Range range;
     for (const double value : sorted_values)
         range.include(value);
-    HistogramClasses classes{.axis = out_scale_axis(range, planned_classes(sorted_values))};
-    const AxisScale& axis = classes.axis;
+    return out_count_in_classes(sorted_values,
+                                out_scale_axis(range, planned_classes(sorted_values)));
+}
 
+HistogramClasses out_count_in_classes(std::span<const double> sorted_values,
+                                      const AxisScale& axis) {
+    HistogramClasses classes{.axis = axis};
     for (const double value : sorted_values) {
         if (!(value >= axis.minimum && value <= axis.maximum)) continue;
         while (classes.counts.empty() || !lies_below(value, classes.counts.back().x, axis.step)) {

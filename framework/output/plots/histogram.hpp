@@ -18,6 +18,10 @@ struct HistogramClasses {
 /// belongs to the class above.
 HistogramClasses out_histogram_classes(std::span<const double> sorted_values);
 
+/// Counts ascending values into the classes of the axis, from its minimum up to the class of the
+/// largest value; a value outside the axis is not counted.
+HistogramClasses out_count_in_classes(std::span<const double> sorted_values, const AxisScale& axis);
+
 struct NormalFit {
     double mean;
     double variance;

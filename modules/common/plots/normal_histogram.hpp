@@ -17,8 +17,8 @@ struct HistogramStyle {
 };
 
 /// Frequencies under the normal curve of the same mean and variance. Whole numbers that span at
-/// most 18 get one bar for each value, centred on it; other data about 12 to 20 classes. Empty for
-/// fewer than three finite values.
+/// most 18 get one bar for each value, centred on it; other data 12 to 20 classes of a round width,
+/// more of them for more values. Empty for fewer than three finite values.
 std::optional<GraphRecord> srg_histogram_with_normal_curve(const std::array<std::string, 3>& titles,
                                                            std::vector<double> values,
                                                            const HistogramStyle& style = {});

@@ -51,6 +51,9 @@ void show_stage(EstimationStage stage, const RegressionSettings& regression) {
         open_iteration_window(regression);
         if (has_sigma(regression.model)) {
             show_message(" Preparing data for analysis ... ", Colour::prompt);
+        } else if (regression.model == RegressionModel::cox) {
+            // The Cox fit sorts the cases by time before its first iteration.
+            show_message(" Sorting ... ", Colour::prompt);
         }
     } else if (stage == EstimationStage::log_likelihood) {
         show_message("Computing Log-Likelihood ...", Colour::prompt);
@@ -61,7 +64,8 @@ void show_stage(EstimationStage stage, const RegressionSettings& regression) {
     }
 }
 
-bool follow_iteration(const Iteration& iteration) {
+bool follow_iteration(const Iteration& iteration, RegressionModel model) {
+    if (model == RegressionModel::cox && iteration.number == 1) con_clear_to_bottom(MESSAGE_ROW);
     show_iteration(iteration);
     return !con_check_break();
 }
@@ -103,7 +107,10 @@ Outcome<RegressionResult> srg_run_regression(const Settings& settings) {
          .strata = regression.strata.on ? regression.strata.codes : std::vector<int>{}},
         {.read_sample = [&](std::optional<int> stratum) { return read_sample(settings, stratum); },
          .on_stage = [&](EstimationStage stage) { show_stage(stage, regression); },
-         .on_iteration = follow_iteration,
+         .on_iteration =
+             [&](const Iteration& iteration) {
+                 return follow_iteration(iteration, regression.model);
+             },
          .should_resume = [&] { return ask_to_resume(regression); }});
     if (const auto* result = std::get_if<RegressionResult>(&outcome)) {
         report_success(result->sample);

@@ -45,6 +45,22 @@ void show_graph_progress(std::string_view text) {
     con_show_status_text(NOTE_ROW, TEXT_COLUMN, text);
 }
 
+/// What a residual plot is busy with once it has the data.
+std::string_view preparation_of(ResidualPlot plot) {
+    switch (plot) {
+        case ResidualPlot::exponential_order:
+            return " Sorting; please wait...";
+        case ResidualPlot::normal_probability:
+            return " Sorting ... ";
+        case ResidualPlot::exponential_predicted:
+        case ResidualPlot::exponential_log_time:
+        case ResidualPlot::normal_observed:
+        case ResidualPlot::normal_predicted:
+            break;
+    }
+    return " Preparing data ... ";
+}
+
 }  // namespace
 
 GraphItems::GraphItems(const RegressionResult& result, const RegressionSettings& regression,
@@ -93,7 +109,7 @@ void GraphItems::show_curve(CoxCurve curve) {
 void GraphItems::show_residuals(ResidualPlot plot) {
     if (refuses_size()) return;
     show_graph_progress(" Reading data file ... ");
-    show_graph_progress(" Sorting ... ");
+    show_graph_progress(preparation_of(plot));
     std::optional<GraphData> data = residual_plot_data(result_, plot);
     if (!data) return report_overflow();
     if (data->points.size() < FEWEST_POINTS) return refuse(TOO_FEW_POINTS);

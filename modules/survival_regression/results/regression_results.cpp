@@ -114,7 +114,7 @@ void srg_show_regression_results(const RegressionResult& result, const Settings&
     const HelpPage help(RESULTS_HELP);
     if (out_prints_summaries()) {
         draw_summary(result, settings);
-        con_show_printing_note(PROMPT_ROW, TEXT_COLUMN);
+        con_show_status_text(PROMPT_ROW, TEXT_COLUMN, " Printing ... ");
         print_summary(result);
     }
     ResultsMenu(result, settings).run();

@@ -126,10 +126,22 @@ TEST(Placement, HistogramBarsStandOverTheirClasses) {
                 100);
     EXPECT_EQ(squamous.x.minimum, 0) << "no time below 0";
 
-    // R: table(cut(mtcars$wt, seq(1.5, 5.5, 0.5), right = FALSE))
+    // R: table(cut(mtcars$wt, seq(1.5, 5.5, 0.25), right = FALSE)), the classes that hold a car
     const std::vector<double> wt = test::CsvTable("discriminant/mtcars").column("WT");
     expect_bars(drawn(srg_histogram_with_normal_curve({"wt"}, wt).value()),
-                {{1.5, 4}, {2, 4}, {2.5, 4}, {3, 9}, {3.5, 7}, {4, 1}, {5, 3}}, 0.5);
+                {{1.5, 2},
+                 {1.75, 2},
+                 {2, 2},
+                 {2.25, 2},
+                 {2.5, 1},
+                 {2.75, 3},
+                 {3, 4},
+                 {3.25, 5},
+                 {3.5, 4},
+                 {3.75, 3},
+                 {4, 1},
+                 {5.25, 3}},
+                0.25);
 }
 
 TEST(Placement, BarsOfWholeValuesStandCentredOverTheirLabels) {

@@ -114,6 +114,14 @@ TEST_F(RegressionData, TheNormalFitNamesEachOfItsStagesWhileItRuns) {
     }
 }
 
+TEST_F(RegressionData, TheCoxFitSaysThatItSortsTheCases) {
+    keep_every_frame();
+    type(" ");
+    ASSERT_TRUE(std::holds_alternative<RegressionResult>(srg_run_regression(settings)));
+    EXPECT_TRUE(was_refreshed_with(" Sorting ... "));
+    EXPECT_THAT(row(24), testing::StartsWith("Estimation process converged"));
+}
+
 TEST_F(RegressionData, AFitAtItsLimitCanBeResumedOrGivenUp) {
     settings.regression.model = RegressionModel::normal;
     settings.regression.options.max_iterations = 3;

@@ -76,7 +76,9 @@ TEST_F(RegressionResults, TheSummaryIsPrintedOnceAndHasNoTestWithoutAGain) {
     RegressionResult result = estimate();
     result.null_log_likelihood = result.fit.log_likelihood;
     start_listing();
+    keep_every_frame();
     show(result, "m<f8><esc>s");
+    EXPECT_TRUE(was_refreshed_with(" Printing ... "));
     EXPECT_THAT(row(15), HasSubstr("final solution):   ----    df= 1      p=  ----"));
     const std::string text = listing();
     EXPECT_THAT(text, HasSubstr("uncensored:    10 ( 83.33%)"));
@@ -94,7 +96,8 @@ TEST_F(RegressionResults, LogLikelihoodsHaveEightSignificantPlacesAndEachItemSay
     EXPECT_THAT(row(13), HasSubstr("final solution: -1234.5679"));
     EXPECT_THAT(row(14), HasSubstr("=0): -1234.6000"));
     EXPECT_THAT(listing(), HasSubstr("final solution: -1234.5679\n"));
-    EXPECT_TRUE(was_refreshed_with(" Preparing output, wait... "));
+    // Nothing of the longer prompt is left behind the note.
+    EXPECT_TRUE(was_refreshed_with(" Preparing output, wait... " + std::string(40, ' ')));
 }
 
 TEST_F(RegressionResults, TheUsersCurveOffersTheMeansAndTakesAnyValues) {
@@ -128,9 +131,12 @@ TEST_F(RegressionResults, AResidualPlotTellsItsStagesAndHowManyPointsItTakes) {
     show(result, "2   ");
     EXPECT_TRUE(was_shown(" Only the first  3898will be plotted "));
     for (const char* stage :
-         {" Reading data file ... ", " Sorting ... ", " Preparing graph ... "}) {
+         {" Reading data file ... ", " Preparing data ... ", " Preparing graph ... "}) {
         EXPECT_TRUE(was_refreshed_with(stage)) << stage;
     }
+    EXPECT_FALSE(was_refreshed_with(" Sorting"));
+    show(result, "1   ");
+    EXPECT_TRUE(was_refreshed_with(" Sorting; please wait..."));
 }
 
 TEST(ResultCurve, RisesFromZeroInFewStepsHoweverFlat) {

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <map>
 
+#include "tests/support/csv_table.hpp"
+
 namespace zem {
 namespace {
 
@@ -44,6 +46,31 @@ TEST(NormalHistogram, OtherDataAreCutIntoClassesThatHoldThemAll) {
         double total = 0;
         for (const auto& [boundary, count] : bars_of(graph))
             total += count;
+        EXPECT_EQ(total, values.size());
+    }
+}
+
+TEST(NormalHistogram, OtherDataGetTwelveToTwentyClassesOfARoundWidth) {
+    // MASS::Melanoma: 205 thicknesses from 0.1 to 17.42 mm.
+    const GraphRecord melanoma =
+        histogram_of(test::CsvTable("survival_regression/melanoma").column("THICKNESS"));
+    EXPECT_EQ(melanoma.series.front().points.size(), 18U);
+    EXPECT_EQ(melanoma.x_axis.scale->step, 1);
+    EXPECT_EQ(melanoma.x_axis.scale->minimum, 0);
+
+    const std::vector<double> samples[] = {test::CsvTable("survival/lung").column("TIME"),
+                                           {0.5, 0.75, 1.25, 2, 3.5, 4, 6.25},
+                                           {1e-7, 3e-7, 3.1e-7, 9.9e-7},
+                                           {19900101, 19900102.5, 19900131},
+                                           {-1017, -3, -2.5, 0, 4.75}};
+    for (const auto& values : samples) {
+        const GraphSeries bars = histogram_of(values).series.front();
+        SCOPED_TRACE(values.size());
+        EXPECT_GE(bars.points.size(), 12U);
+        EXPECT_LE(bars.points.size(), 20U);
+        double total = 0;
+        for (const GraphPoint& bar : bars.points)
+            total += bar.y;
         EXPECT_EQ(total, values.size());
     }
 }
