@@ -17,8 +17,15 @@ std::optional<int> con_pick_variable();
 /// The list of a variable's values that F1 opens in a code field.
 std::optional<double> con_pick_code(int variable, double current);
 
+/// A text value typed for a code: the code, or the message that names the text values that differ
+/// from it only in case when none is written so. Neither when there is no such text value.
+struct TypedCode {
+    std::optional<double> code;
+    std::string ambiguity;
+};
+
 /// The text values of the current data file, in both directions.
-std::optional<double> con_code_of_text(int variable, std::string_view text);
+TypedCode con_code_of_text(int variable, std::string_view text);
 std::optional<std::string> con_text_of_code(int variable, double code);
 
 /// The program that shows a file, by the file's extension.

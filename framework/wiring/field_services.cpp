@@ -43,9 +43,11 @@ std::optional<double> con_pick_code(int variable, double current) {
     return is_variable(variable) ? dat_pick_variable_value(variable, current) : std::nullopt;
 }
 
-std::optional<double> con_code_of_text(int variable, std::string_view text) {
-    return is_variable(variable) ? dat_lookup_text_code(dat_variable(variable), text)
-                                 : std::nullopt;
+TypedCode con_code_of_text(int variable, std::string_view text) {
+    if (!is_variable(variable)) return {};
+    const TypedTextValue match = dat_match_text_value(dat_variable(variable), text);
+    if (match.alike.empty()) return {.code = match.code};
+    return {.ambiguity = dat_ambiguous_text_message(match.alike, SCREEN_COLUMNS)};
 }
 
 std::optional<std::string> con_text_of_code(int variable, double code) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/csv_table.hpp"
 #include "tests/support/data_fixtures.hpp"
 #include "tests/support/program_run.hpp"
 #include "tests/support/work_folder.hpp"
@@ -34,10 +35,11 @@ class AnovaProgram : public testing::Test {
 protected:
     /// Takes the design to the results menu, plays the keys there and leaves the program.
     void run(const std::string& design_keys, const std::string& keys,
-             ReportStyle style = ReportStyle::long_form) {
+             ReportStyle style = ReportStyle::long_form, int weight_variable = 0) {
         result = run_program({.program = "zem_man",
                               .data_file = "DATA.ZEM",
                               .keys = design_keys + "<enter>" + keys + "<esc><esc>",
+                              .weight_variable = weight_variable,
                               .report_style = style});
         EXPECT_EQ(result.exit_code, 211);
         ASSERT_EQ(result.end_word, 16) << result.error_screen;
@@ -261,6 +263,27 @@ TEST_F(AnovaProgram, ADoublePrecisionFileShiftedByABillionKeepsItsF) {
                     ValueSize::double_precision);
     run("v1<enter>2<enter>o1 2<enter>", "a" + PRINT);
     EXPECT_THAT(row("Summary", "1"), ElementsAre(1, 24, 4, 1, 24, _));
+}
+
+// Weights of 0.07 * 100 and 2 - 2^-52, as another program computes them, are copies of 7 and 2
+// cases, as in a 4-byte file. R: d <- chickwts; i <- seq_len(nrow(d)); w <- ifelse(i %% 3 == 0,
+// 0.07 * 100, ifelse(i %% 3 == 1, 2 - 2^-52, 1)); anova(lm(weight ~ feed, d[rep(i, round(w)), ]))
+// gives F(5, 227) = 50.01665731.
+TEST_F(AnovaProgram, AWeightNearAWholeNumberCountsThatManyCopies) {
+    const CsvTable chicks("anova/comparisons_chickwts");
+    std::string csv = "FEED,WEIGHT,W\n";
+    const char* const weights[] = {"1.9999999999999998", "1", "7.0000000000000009"};
+    for (std::size_t i = 0; i < chicks.rows(); ++i) {
+        std::ostringstream row;
+        row << *chicks.at(i, "FEED") << ',' << *chicks.at(i, "WEIGHT") << ',' << weights[i % 3]
+            << '\n';
+        csv += row.str();
+    }
+    for (const ValueSize size : {ValueSize::double_precision, ValueSize::single_precision}) {
+        write_data_file("DATA.ZEM", csv, size);
+        run("v1<enter>2<enter>o1-6<enter>", "a" + PRINT, ReportStyle::brief, 3);
+        EXPECT_THAT(row("Summary", "1"), ElementsAre(5, _, 227, _, about(50.01665731), _));
+    }
 }
 
 TEST_F(AnovaProgram, ThePlotFileOfARowsMeansStaysOnDisk) {

@@ -65,18 +65,25 @@ std::string_view unquoted(std::string_view text) {
     return text;
 }
 
-std::optional<double> look_up_text_value(int variable, std::string_view typed) {
+TypedCode look_up_text_value(int variable, std::string_view typed) {
     const std::string_view name = trim_end(unquoted(trim(typed)).substr(0, TEXT_VALUE_LENGTH));
-    if (name.empty()) return std::nullopt;
-    if (const auto code = con_code_of_text(variable, name)) return code;
-    return con_code_of_text(variable, con_to_upper(name));
+    if (name.empty()) return {};
+    return con_code_of_text(variable, name);
 }
 
 /// Reads the text as a text value or a number, or refuses it and puts the cursor on the fault.
 std::optional<double> read_entry(const SetupField& field, EditText& edit) {
     const bool takes_text = field.codes_of_variable > 0;
     if (takes_text) {
-        if (const auto code = look_up_text_value(field.codes_of_variable, edit.text)) return code;
+        const TypedCode typed = look_up_text_value(field.codes_of_variable, edit.text);
+        if (typed.code) return typed.code;
+        if (!typed.ambiguity.empty()) {
+            refuse(field.message_at, " AMBIGUOUS  ");
+            con_put_text(con_row_from_bottom(0), 1, padded(typed.ambiguity, SCREEN_COLUMNS),
+                         Colour::message);
+            edit.cursor = 0;
+            return std::nullopt;
+        }
     }
     const ParsedNumber number = con_parse_number(edit.text);
     if (!number.error && number.end == edit.text.size()) return number.value;

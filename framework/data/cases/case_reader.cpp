@@ -55,7 +55,7 @@ struct CaseReader::State {
     explicit State(const PassOptions& options) {
         if (options.apply_selection_and_weight) {
             if (dat_selection_active()) selection = dat_selection();
-            if (dat_weight().on) {
+            if (dat_weight().on && options.weigh) {
                 weight_number = dat_weight().variable;
                 weight_variable = &file.variable(weight_number);
             }

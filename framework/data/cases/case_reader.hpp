@@ -34,6 +34,7 @@ struct PassOptions {
     int progress_row = DEFAULT_PROGRESS_ROW;
     bool show_progress = true;
     bool apply_selection_and_weight = true;
+    bool weigh = true;  ///< with the selection: a weight that is on leaves out cases of weight 0
 };
 
 /// Reads the current data file from its first case, under a progress bar, passing over the cases

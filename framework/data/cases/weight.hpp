@@ -9,4 +9,9 @@ struct WeightSetting {
 
 WeightSetting& dat_weight();
 
+/// The weight of a case as it counts observations. A weight within a few units of the last place
+/// of a whole number is that whole number: the 7.000000000000001 that 0.07 x 100 gives stands for
+/// 7, as it does once a 4-byte file holds it.
+double dat_counting_weight(double weight);
+
 }  // namespace zem

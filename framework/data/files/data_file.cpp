@@ -175,15 +175,35 @@ std::optional<double> dat_lookup_text_code(const Variable& variable, std::string
     return con_real4_to_real8(found->code);
 }
 
-std::optional<double> dat_lookup_text_code_any_case(const Variable& variable,
-                                                    std::string_view text) {
-    if (const std::optional<double> exact = dat_lookup_text_code(variable, text)) return exact;
+TypedTextValue dat_match_text_value(const Variable& variable, std::string_view text) {
+    if (const std::optional<double> exact = dat_lookup_text_code(variable, text))
+        return {exact, {}};
     const std::string wanted = con_to_upper(trim_end(text));
-    const auto found = std::ranges::find(variable.text_values, wanted, [](const auto& record) {
-        return con_to_upper(trim_end(record.text));
-    });
-    if (found == variable.text_values.end()) return std::nullopt;
-    return con_real4_to_real8(found->code);
+    TypedTextValue match;
+    for (const TextValueRecord& record : variable.text_values) {
+        if (con_to_upper(trim_end(record.text)) == wanted) {
+            match.alike.emplace_back(trim_end(record.text));
+            if (match.alike.size() == 1) match.code = con_real4_to_real8(record.code);
+        }
+    }
+    if (match.alike.size() > 1) {
+        match.code.reset();
+    } else {
+        match.alike.clear();
+    }
+    return match;
+}
+
+std::string dat_ambiguous_text_message(std::span<const std::string> alike, std::size_t width) {
+    constexpr std::string_view MORE = " ...";
+    std::string message = "Write one as it is:";
+    for (std::size_t i = 0; i < alike.size(); ++i) {
+        const std::string next = " '" + alike[i] + "'";
+        const std::size_t room = i + 1 == alike.size() ? width : width - MORE.size();
+        if (message.size() + next.size() > room) return message += MORE;
+        message += next;
+    }
+    return message;
 }
 
 }  // namespace zem

@@ -151,8 +151,16 @@ inline void DataFile::decode_values(std::string_view record, std::span<double> v
 std::optional<std::string> dat_lookup_text_value(const Variable& variable, double code);
 std::optional<double> dat_lookup_text_code(const Variable& variable, std::string_view text);
 
-/// The code of a text value whatever the case of its letters; one that matches exactly comes first.
-std::optional<double> dat_lookup_text_code_any_case(const Variable& variable,
-                                                    std::string_view text);
+/// What a typed text value names: the text value written exactly so, else the one text value that
+/// differs from it only in the case of its letters. When several differ from it only in case and
+/// none is written so, it names none of them, and `alike` holds them, in the file's order.
+struct TypedTextValue {
+    std::optional<double> code;
+    std::vector<std::string> alike;
+};
+TypedTextValue dat_match_text_value(const Variable& variable, std::string_view text);
+
+/// The text of a refusal of a text value that `alike` makes ambiguous, at most `width` long.
+std::string dat_ambiguous_text_message(std::span<const std::string> alike, std::size_t width);
 
 }  // namespace zem

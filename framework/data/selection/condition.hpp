@@ -61,7 +61,7 @@ SelectionCondition& dat_selection();
 bool dat_selection_active();
 
 struct ConditionError {
-    std::string_view message;
+    std::string message;
     int position;  ///< index into the text, for the cursor
 };
 

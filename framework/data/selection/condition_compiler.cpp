@@ -25,6 +25,9 @@ constexpr double LARGEST_BEFORE_DIGIT = 1e31;
 constexpr int MAX_BRACKET_DEPTH = 10;
 constexpr char QUOTE = '\'';
 
+/// What the editor's bottom line holds in front of its own advice.
+constexpr std::size_t MESSAGE_WIDTH = 44;
+
 struct Spelling {
     std::string_view text;
     ConditionToken token;
@@ -53,7 +56,7 @@ constexpr Spelling OPERATORS[] = {
 using Failure = std::optional<ConditionError>;
 
 ConditionError error_at(std::size_t position, std::string_view message) {
-    return {message, std::min(static_cast<int>(position), CONDITION_LENGTH - 1)};
+    return {std::string(message), std::min(static_cast<int>(position), CONDITION_LENGTH - 1)};
 }
 
 struct InfixToken {
@@ -65,7 +68,9 @@ struct InfixToken {
 class Scanner {
 public:
     Scanner(std::string_view text, const DataDescription& data)
-        : text_(con_to_upper(trim_end(text.substr(0, CONDITION_LENGTH)))), data_(data) {}
+        : as_typed_(trim_end(text.substr(0, CONDITION_LENGTH))),
+          text_(con_to_upper(as_typed_)),
+          data_(data) {}
 
     Failure scan() {
         while (next_ < text_.size()) {
@@ -107,7 +112,8 @@ private:
         }
         if (close == start) return error_at(close, CONSTANT_OUT_OF_RANGE);
 
-        const QuotedText quoted{text_.substr(start, close - start), constants_.size(), close};
+        const QuotedText quoted{std::string(as_typed_.substr(start, close - start)),
+                                constants_.size(), close};
         const std::optional<int> partner = left_operand();
         next_ = close + 1;
         append_constant(0);
@@ -175,9 +181,14 @@ private:
 
     Failure look_up(const QuotedText& quoted, int variable) {
         if (variable == 0) return error_at(next_ - 1, VARIABLE_OUT_OF_RANGE);
-        const auto code = dat_lookup_text_code_any_case(data_.variables[variable - 1], quoted.text);
-        if (!code) return error_at(quoted.position, UNRECOGNIZABLE);
-        constants_[quoted.constant] = *code;
+        const TypedTextValue match =
+            dat_match_text_value(data_.variables[variable - 1], quoted.text);
+        if (!match.alike.empty()) {
+            return error_at(quoted.position,
+                            dat_ambiguous_text_message(match.alike, MESSAGE_WIDTH));
+        }
+        if (!match.code) return error_at(quoted.position, UNRECOGNIZABLE);
+        constants_[quoted.constant] = *match.code;
         return std::nullopt;
     }
 
@@ -208,7 +219,8 @@ private:
         constants_.push_back(value);
     }
 
-    std::string text_;
+    std::string_view as_typed_;
+    std::string text_;  ///< in capitals, but for quoted texts
     const DataDescription& data_;
     std::size_t next_ = 0;
     std::vector<InfixToken> tokens_;

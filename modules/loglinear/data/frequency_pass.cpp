@@ -9,7 +9,7 @@
 
 #include "framework/data/cases/case_reader.hpp"
 #include "framework/data/cases/current_file.hpp"
-#include "modules/common/data/weight_copies.hpp"
+#include "framework/data/cases/weight.hpp"
 #include "modules/loglinear/data/cell_finder.hpp"
 
 namespace zem::loglinear {
@@ -21,12 +21,13 @@ CellFinder finder_for(const LoglinSpec& spec, const TableShape& shape) {
     return {spec.factors, shape, dat_current_file().description().variables};
 }
 
-/// The copies of a case, as `weight_copies` counts them, but without its cap, since they are only
-/// summed here. A weight that would be no frequency leaves its case out, as it does in a frequency
-/// variable.
+/// The copies of a case, as the other modules count them, but without their cap, since they are
+/// only summed here. A weight that would be no frequency leaves its case out, as it does in a
+/// frequency variable.
 double observations_in(const Case& c) {
-    if (c.weight < 2) return 1;
-    return c.weight > LARGEST_FREQUENCY ? 0 : std::ceil(c.weight);
+    const double weight = dat_counting_weight(c.weight);
+    if (weight < 2) return 1;
+    return weight > LARGEST_FREQUENCY ? 0 : std::ceil(weight);
 }
 
 /// Observations on their way to their cells, which take them a block at a time and in the order
@@ -82,10 +83,11 @@ CountingEnd read_coded_frequencies(const LoglinSpec& spec, Table& counts) {
         const double frequency = c.value(spec.frequency_variable);
         const std::optional<std::size_t> cell = finder.cell_of(c.values);
         if (!cell || variable.is_missing(frequency) || frequency > LARGEST_FREQUENCY) return true;
-        duplicated = duplicated || referenced[*cell] || weight_copies(c) > 1;
+        // The copies of a weighted case are one reference, and each brings the frequency.
+        duplicated = duplicated || referenced[*cell];
         if (referenced[*cell]) return true;
         referenced[*cell] = true;
-        counts[*cell] = frequency;
+        counts[*cell] = frequency * observations_in(c);
         return frequency >= 0;
     });
     if (pass == PassEnd::broken) return CountingEnd::broken;
@@ -93,34 +95,39 @@ CountingEnd read_coded_frequencies(const LoglinSpec& spec, Table& counts) {
     return duplicated ? CountingEnd::duplicated_cells : CountingEnd::complete;
 }
 
-/// Empty when the case has none.
-std::optional<std::vector<double>> frequencies_of(const Case& c,
-                                                  const std::vector<int>& variables) {
-    std::vector<double> frequencies;
-    for (const int number : variables) {
-        const double value = c.value(number);
-        if (!dat_variable(number).is_missing(value) && std::abs(value) <= LARGEST_FREQUENCY) {
-            frequencies.push_back(value);
-        }
-    }
-    if (frequencies.empty()) return std::nullopt;
-    return frequencies;
+bool is_count(const Variable& variable, double value) {
+    return !variable.is_missing(value) && std::abs(value) <= LARGEST_FREQUENCY;
 }
 
-CountingEnd llm_read_cell_frequencies(const LoglinSpec& spec, Table& counts) {
+/// The values of the chosen variables in cell order, each case once: the counts of a typed table
+/// are what they are, so no weight repeats them, and a missing one would move every later count
+/// into the wrong cell. Missing values behind the last cell are passed over.
+CountedTable llm_read_cell_frequencies(const LoglinSpec& spec, Table counts) {
     std::size_t filled = 0;
-    const PassEnd pass =
-        for_each_copy([&](const Case& c) { return frequencies_of(c, spec.variables); },
-                      [&](const std::vector<double>& frequencies, std::int64_t /*copy*/) {
-                          for (const double frequency : frequencies) {
-                              if (filled == counts.size()) return false;
-                              counts[filled++] = frequency;
-                          }
-                          return true;
-                      });
-    if (pass == PassEnd::broken) return CountingEnd::broken;
-    if (counts.minimum() < 0) return CountingEnd::negative_frequency;
-    return pass == PassEnd::stopped ? CountingEnd::surplus_values : CountingEnd::complete;
+    MissingCount missing;
+    const PassEnd pass = dat_for_each_case(
+        [&](const Case& c) {
+            for (const int number : spec.variables) {
+                const double value = c.value(number);
+                const bool counts_a_cell = is_count(dat_variable(number), value);
+                if (filled == counts.size() && counts_a_cell) return false;
+                if (filled == counts.size()) continue;
+                if (!counts_a_cell) {
+                    missing = {.case_number = c.number, .variable = number};
+                    return false;
+                }
+                counts[filled++] = value;
+            }
+            return true;
+        },
+        {.weigh = false});
+    const auto end = [&] {
+        if (pass == PassEnd::broken) return CountingEnd::broken;
+        if (missing.variable > 0) return CountingEnd::missing_count;
+        if (counts.minimum() < 0) return CountingEnd::negative_frequency;
+        return pass == PassEnd::stopped ? CountingEnd::surplus_values : CountingEnd::complete;
+    }();
+    return {.counts = std::move(counts), .end = end, .missing = missing};
 }
 
 CountingEnd llm_tabulate_coded_data(const LoglinSpec& spec, Table& counts) {
@@ -132,8 +139,8 @@ CountingEnd llm_tabulate_coded_data(const LoglinSpec& spec, Table& counts) {
 
 CountedTable count_frequencies(const LoglinSpec& spec) {
     Table counts{TableShape(levels_of(spec.factors))};
-    const CountingEnd end = spec.is_typed() ? llm_read_cell_frequencies(spec, counts)
-                                            : llm_tabulate_coded_data(spec, counts);
+    if (spec.is_typed()) return llm_read_cell_frequencies(spec, std::move(counts));
+    const CountingEnd end = llm_tabulate_coded_data(spec, counts);
     return {.counts = std::move(counts), .end = end};
 }
 

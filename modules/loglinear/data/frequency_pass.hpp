@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "modules/loglinear/settings.hpp"
 #include "modules/loglinear/stats/table.hpp"
 
@@ -10,16 +12,24 @@ enum class CountingEnd {
     duplicated_cells,  ///< complete, and the first frequency of each cell was taken
     surplus_values,    ///< the table was full before the file ended
     negative_frequency,
-    broken,  ///< by the user, or by a read error that has been reported
+    missing_count,  ///< in a typed table
+    broken,         ///< by the user, or by a read error that has been reported
+};
+
+/// Where a typed table lacks a count.
+struct MissingCount {
+    std::int64_t case_number = 0;
+    int variable = 0;
 };
 
 struct CountedTable {
     Table counts;
     CountingEnd end;
+    MissingCount missing;  ///< after `missing_count`
 };
 
-/// The pass over the current data file for a defined table. A weighted case is read once for each
-/// of its copies.
+/// The pass over the current data file for a defined table. A weighted case counts once for each
+/// of its copies; a typed table takes each count once, whatever the weight.
 CountedTable count_frequencies(const LoglinSpec& spec);
 
 }  // namespace zem::loglinear

@@ -7,6 +7,7 @@
 #include "framework/console/keys/hot_keys.hpp"
 #include "framework/console/keys/key_reader.hpp"
 #include "framework/console/text/text.hpp"
+#include "framework/data/cases/current_file.hpp"
 #include "modules/loglinear/data/frequency_pass.hpp"
 #include "modules/loglinear/help_pages.hpp"
 #include "modules/loglinear/setup/text_line.hpp"
@@ -44,9 +45,16 @@ bool proceeds_with_surplus() {
     return con_ask_yes_no() == Answer::yes;
 }
 
+std::string missing_count_text(const MissingCount& missing) {
+    return " Case " + std::to_string(missing.case_number) + " has no count in V" +
+           std::to_string(missing.variable) + " " +
+           std::string(trim(dat_variable(missing.variable).name)) +
+           "; a typed table needs every count.";
+}
+
 /// Tells the user how the pass ended. True when its table may be used.
-bool report_end(CountingEnd end) {
-    switch (end) {
+bool report_end(const CountedTable& counted) {
+    switch (counted.end) {
         case CountingEnd::complete:
             return true;
         case CountingEnd::duplicated_cells:
@@ -56,6 +64,9 @@ bool report_end(CountingEnd end) {
             return proceeds_with_surplus();
         case CountingEnd::negative_frequency:
             refuse_table(" A negative frequency was detected; check your data file.");
+            break;
+        case CountingEnd::missing_count:
+            refuse_table(missing_count_text(counted.missing));
             break;
         case CountingEnd::broken:
             break;
@@ -72,7 +83,7 @@ std::optional<LoglinTable> llm_tabulate_table(const LoglinSpec& spec) {
     show_note(NOTE_ROW, " Processing data file ...");
     CountedTable counted = count_frequencies(spec);
     clear_note(NOTE_ROW);
-    if (!report_end(counted.end)) return std::nullopt;
+    if (!report_end(counted)) return std::nullopt;
     if (has_too_many_empty_cells(counted.counts)) {
         refuse_table(" There are too many empty cells in the table (" +
                      count_text(count_empty_cells(counted.counts), 4) + " out of " + cells + ") ");

@@ -10,6 +10,7 @@
 #include "framework/console/screen/frames.hpp"
 #include "framework/console/text/text.hpp"
 #include "framework/data/cases/current_file.hpp"
+#include "framework/data/cases/weight.hpp"
 #include "framework/data/dialogs/variable_dialogs.hpp"
 #include "framework/data/menus/module_menu.hpp"
 #include "framework/output/listing/output_control.hpp"
@@ -120,6 +121,9 @@ private:
                          Colour::value);
         }
         con_put_text(INPUT_ROW, 40, name_of(spec_.input_kind), Colour::value);
+        if (spec_.is_typed() && dat_weight().on) {
+            con_put_text(INPUT_ROW + 1, 40, "the weight is not used for these counts");
+        }
         con_put_text(11, ITEM_COLUMN, "Table to be analyzed:");
         draw_line(12, factor_labels_line(factor_labels()));
         draw_line(13, factor_levels_line(spec_.factors));

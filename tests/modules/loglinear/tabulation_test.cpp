@@ -59,10 +59,41 @@ TEST_F(Tabulation, AWeightedCaseCountsOnceForEachCopy) {
     dat_weight() = {.on = true, .variable = 3};
     EXPECT_THAT(counts_of(coded(TableInputKind::raw_data)), ElementsAre(3, 1, 1e9, 0));
 
-    type(" ");
-    EXPECT_THAT(counts_of(coded(TableInputKind::coded_frequencies)),
-                ElementsAre(2.5, 1.7F, 1e9, 0));
-    EXPECT_TRUE(was_shown("referenced more than once"));
+    // The copies of one case are one reference to its cell, and each brings the frequency.
+    load("A,B,N,W\n1,1,5,2.5\n2,1,6,1.7\n1,2,7,1\n2,2,8,0\n");
+    dat_weight() = {.on = true, .variable = 4};
+    EXPECT_THAT(counts_of(coded(TableInputKind::coded_frequencies)), ElementsAre(15, 6, 7, 0));
+    EXPECT_FALSE(was_shown("referenced more than once"));
+}
+
+TEST_F(Tabulation, TitanicWeightedBySurvivalCountsTheSurvivorsTwice) {
+    // R: sum(xtabs(Freq * as.integer(Survived) ~ ., as.data.frame(Titanic))) is 2912, where the
+    // unweighted table holds 2201.
+    test::write_data_set("DATA.ZEM", "loglinear/titanic");
+    test::load_data_file("DATA.ZEM");
+    const LoglinSpec spec{.input_kind = TableInputKind::coded_frequencies,
+                          .variables = {1, 2, 3, 4},
+                          .frequency_variable = 5,
+                          .factors = {{"CLASS", 1, {1, 2, 3, 4}},
+                                      {"SEX", 2, {1, 2}},
+                                      {"AGE", 3, {1, 2}},
+                                      {"SURVIVED", 4, {1, 2}}}};
+    EXPECT_EQ(llm_tabulate_table(spec).value().counts.sum(), 2201);
+    dat_weight() = {.on = true, .variable = 4};
+    EXPECT_EQ(llm_tabulate_table(spec).value().counts.sum(), 2912);
+    EXPECT_FALSE(was_shown("referenced more than once"));
+}
+
+TEST_F(Tabulation, AWeightNearAWholeNumberCountsAsThatNumber) {
+    // 0.07 * 100 and 2 - 2^-52 as R writes them with 17 digits; the same in 4 bytes are 7 and 2.
+    const std::string csv = "A,B,W\n1,1,7.0000000000000009\n2,1,1.9999999999999998\n1,2,2.5\n";
+    for (const ValueSize size : {ValueSize::single_precision, ValueSize::double_precision}) {
+        test::write_data_file("DATA.ZEM", csv, size);
+        test::load_data_file("DATA.ZEM");
+        dat_weight() = {.on = true, .variable = 3};
+        type(" ");
+        EXPECT_THAT(counts_of(coded(TableInputKind::raw_data)), ElementsAre(7, 2, 3, 0));
+    }
 }
 
 TEST_F(Tabulation, ManyWeightedCasesEachCountInTheirCell) {
@@ -137,8 +168,8 @@ TEST_F(Tabulation, MoreThanHalfTheCellsMayNotBeEmpty) {
 }
 
 TEST_F(Tabulation, BareFrequenciesFillTheCellsAndOnlyASurplusIsQuestioned) {
-    load("A,B\n5,\n6,7\n");
-    EXPECT_THAT(counts_of(typed()), ElementsAre(5, 6, 7, 0));
+    load("A,B\n5,6\n");
+    EXPECT_THAT(counts_of(typed()), ElementsAre(5, 6, 0, 0));
     load("A,B\n5,6\n7,8\n,\n");
     EXPECT_THAT(counts_of(typed()), ElementsAre(5, 6, 7, 8));
 
@@ -147,6 +178,33 @@ TEST_F(Tabulation, BareFrequenciesFillTheCellsAndOnlyASurplusIsQuestioned) {
     EXPECT_THAT(counts_of(typed()), ElementsAre(5, 6, 7, 8));
     EXPECT_FALSE(llm_tabulate_table(typed()));
     EXPECT_TRUE(was_shown("Proceed anyway ?"));
+}
+
+TEST_F(Tabulation, ATypedTableWithAMissingCountIsRefusedAtItsCase) {
+    // 2 x 3 cells: the counts 3, -9999, 5, 6, 7, 8 would move 5 to 8 one cell on.
+    load("N\n3\n-9999\n5\n6\n7\n8\n");
+    LoglinSpec spec = typed();
+    spec.variables = {1};
+    spec.factors = typed_factors(TableShape({2, 3}));
+    type(" ");
+    EXPECT_FALSE(llm_tabulate_table(spec));
+    EXPECT_TRUE(was_shown(" Case 2 has no count in V1 N; a typed table needs every count."));
+
+    load("N,M\n3,4\n5,6\n1E16,1\n");
+    spec.variables = {1, 2};
+    type(" ");
+    EXPECT_FALSE(llm_tabulate_table(spec));
+    EXPECT_TRUE(was_shown(" Case 3 has no count in V1 N;"));
+}
+
+TEST_F(Tabulation, ATypedTableTakesEachCountOnceWhateverTheWeight) {
+    load("N,W\n3,1\n4,2\n5,0\n6,1\n7,1\n8,1\n");
+    LoglinSpec spec = typed();
+    spec.variables = {1};
+    spec.factors = typed_factors(TableShape({2, 3}));
+    dat_weight() = {.on = true, .variable = 2};
+    EXPECT_THAT(counts_of(spec), ElementsAre(3, 4, 5, 6, 7, 8));
+    EXPECT_EQ(beeps(), 0);
 }
 
 TEST_F(Tabulation, ASavedTableReadsBackAsCodedFrequencies) {

@@ -83,6 +83,24 @@ TEST_F(NumberField, ACodeIsANumberOrATextValue) {
     EXPECT_TRUE(was_shown(" NOT  FOUND"));
 }
 
+TEST_F(NumberField, ATextValueIsTheOneWrittenSoElseTheOneThatDiffersOnlyInCase) {
+    test::write_data_file("answers.zem", "TIME,ANSWER\n1,Yes\n2,yes\n3,YES\n4,no\n");
+    test::load_data_file("answers.zem");
+    const std::pair<std::string_view, double> entries[] = {
+        {"Yes", 1}, {"yes", 2}, {"'YES'", 3}, {"NO", 4}, {"No", 4}};
+    for (const auto& [typed, code] : entries) {
+        type(std::string(typed) + "<enter>");
+        EXPECT_EQ(con_edit_setup_field(CODE_FIELD, 0), code) << typed;
+    }
+    EXPECT_EQ(beeps(), 0);
+
+    type("yEs<enter><ctrl_backspace>YES<enter>");
+    EXPECT_EQ(con_edit_setup_field(CODE_FIELD, 0), 3);
+    EXPECT_EQ(beeps(), 1);
+    EXPECT_TRUE(was_shown("yEs\n AMBIGUOUS"));
+    EXPECT_TRUE(was_shown("Write one as it is: 'Yes' 'yes' 'YES'"));
+}
+
 TEST_F(NumberField, F1ListsTheCodesWhenTheWindowStackHasRoom) {
     load_groups();
     type("<f1><enter>");

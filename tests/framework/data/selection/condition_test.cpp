@@ -31,14 +31,56 @@ TEST(Condition, CompilesToTheTokensThatSelectionFilesHold) {
                 ElementsAre(-0.5, 2, 7, 9));
 }
 
-TEST(Condition, AQuotedTextMatchesWhateverItsCase) {
-    EXPECT_THAT(compiled("V2='No' OR 'NO'=V2 OR V2='yEs'").constants, ElementsAre(8, 8, 7));
+TEST(Condition, AQuotedTextIsTheTextValueWrittenSoElseTheOneThatDiffersOnlyInCase) {
+    EXPECT_THAT(compiled("V2='No' OR 'NO'=V2 OR V2='yEs' OR V2='no'").constants,
+                ElementsAre(8, 8, 7, 8));
 
-    // Where two text values differ in case alone, the one typed in capitals is the exact match.
-    DataDescription file = three_variables();
-    file.variables[1].text_values.push_back({5, "NO"});
-    const auto result = dat_compile_condition("V2='no'", file);
-    EXPECT_THAT(std::get<CompiledCondition>(result).constants, ElementsAre(5));
+    // The answers of 50 cases: Yes 10 times, yes 20, YES 5 and no 15, in the codes 1 to 4.
+    const DataDescription answers{
+        .variables = {{.text_values = {{1, "Yes"}, {2, "yes"}, {3, "YES"}, {4, "no"}}}}};
+    const std::pair<int, int> cases_of_code[] = {{1, 10}, {2, 20}, {3, 5}, {4, 15}};
+    const auto count = [&](std::string_view text) {
+        const auto condition = std::get<CompiledCondition>(dat_compile_condition(text, answers));
+        int selected = 0;
+        for (const auto& [code, cases] : cases_of_code) {
+            const double values[] = {1, static_cast<double>(code)};
+            if (dat_test_case_condition(condition, values, answers.variables)) selected += cases;
+        }
+        return selected;
+    };
+    const std::pair<std::string_view, int> counts[] = {
+        {"V1='Yes'", 10},
+        {"V1='yes'", 20},
+        {"V1='YES'", 5},
+        {"V1='no'", 15},
+        {"V1='NO'", 15},
+        {"V1='nO'", 15},
+        {"V1#'yes'", 30},
+        {"V1='Yes' OR V1='YES'", 15},
+        {"v1 = 'yes' and not v1 = 'no'", 20},
+    };
+    for (const auto& [text, expected] : counts) {
+        EXPECT_EQ(count(text), expected) << text;
+    }
+
+    // Where several differ from it only in case and none is written so, it is refused with them,
+    // and the cursor goes behind the text (on the "|").
+    for (const std::string marked :
+         {"V1='yEs|'", "'YeS|'=V1 AND V1='no'", "V1='no' OR V1='yES|'"}) {
+        const std::size_t cursor = marked.find('|');
+        const auto result = dat_compile_condition(std::string(marked).erase(cursor, 1), answers);
+        const auto* error = std::get_if<ConditionError>(&result);
+        ASSERT_TRUE(error) << marked;
+        EXPECT_EQ(error->message, "Write one as it is: 'Yes' 'yes' 'YES'") << marked;
+        EXPECT_EQ(error->position, static_cast<int>(cursor)) << marked;
+    }
+}
+
+TEST(Condition, ARefusalNamesTheAlikeTextValuesThatFitItsLine) {
+    const std::vector<std::string> alike(9, "ABCDEFGH");
+    EXPECT_EQ(dat_ambiguous_text_message(alike, 44), "Write one as it is: 'ABCDEFGH' ...");
+    EXPECT_EQ(dat_ambiguous_text_message(std::span(alike).first(2), 44),
+              "Write one as it is: 'ABCDEFGH' 'ABCDEFGH'");
 }
 
 TEST(Condition, AgreesWithTheSameExpressionInCpp) {
