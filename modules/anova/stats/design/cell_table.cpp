@@ -42,6 +42,29 @@ int CellTable::filled_cells() const {
         std::ranges::count_if(cells_, [](const Moments& group) { return group.count() > 0; }));
 }
 
+bool CellTable::has_empty_cells() const {
+    if (filled_cells() == design_.groups()) return false;
+    std::vector<char> left_out(design_.groups());
+    for (int f = 0; f < design_.between_count; ++f) {
+        if (design_.factors[f].nested_in.none()) continue;
+        FactorSet unit;
+        unit.set(f);
+        unit |= design_.nesting_of(unit) & design_.between_factors();
+        const std::vector<int> unit_of = combinations_of_cells(design_, unit);
+        std::vector<char> filled(unit_of.size());
+        for (std::size_t g = 0; g < unit_of.size(); ++g) {
+            if (cells_[g].count() > 0) filled[unit_of[g]] = 1;
+        }
+        for (std::size_t g = 0; g < unit_of.size(); ++g) {
+            if (!filled[unit_of[g]]) left_out[g] = 1;
+        }
+    }
+    for (int g = 0; g < design_.groups(); ++g) {
+        if (cells_[g].count() == 0 && !left_out[g]) return true;
+    }
+    return false;
+}
+
 Matrix CellTable::means() const {
     Matrix means(design_.groups(), design_.variables());
     for (int g = 0; g < means.rows(); ++g)

@@ -26,7 +26,10 @@ public:
 
     std::int64_t cases() const;
     int filled_cells() const;
-    bool has_empty_cells() const { return filled_cells() < design_.groups(); }
+    /// Whether a cell is empty other than where a nested factor lacks a level within a level
+    /// combination of those it is nested in: a nesting leaves those cells out, and they are not
+    /// empty cells of the design.
+    bool has_empty_cells() const;
 
     /// Cells by variables; an empty cell's row is 0.
     Matrix means() const;

@@ -230,6 +230,7 @@ Study warpbreaks(std::vector<std::vector<double>> left_out, bool nested_tension 
 // F(1, 40) = .50069, p = .4833011 and tension within wool F(3, 40) = 5.92991.
 TEST(Effects, EmptyCellsLeaveTheEstimablePartOfAnEffect) {
     const CellTable table = warpbreaks({{1, 1}}).table();
+    EXPECT_TRUE(table.has_empty_cells());
     const TestMatrices interaction = tested(table, "12");
     EXPECT_NEAR(f_of(interaction).f.value(), 3.209, 5e-4);
     EXPECT_EQ(f_of(interaction).effect.df, 1);
@@ -251,6 +252,7 @@ TEST(Effects, EmptyCellsLeaveTheEstimablePartOfAnEffect) {
 
     // A tension that a nesting leaves out is no empty cell, so no note goes with the test of wool.
     const CellTable unbalanced = warpbreaks({{2, 3}}, true).table();
+    EXPECT_FALSE(unbalanced.has_empty_cells());
     const TestMatrices outer = tested(unbalanced, "1");
     EXPECT_FALSE(outer.filled_cell_averages);
     EXPECT_NEAR(f_of(outer).f.value(), 0.50069, 5e-6);
@@ -271,6 +273,7 @@ TEST(Effects, OuterFactorOfANestingIsComparedOverAllItsLevels) {
                      {.between = {between("CYL", 3), nested(between("GEAR", 3), 3, "1")}},
                      {"MPG"}};
     const CellTable table = cars.table();
+    EXPECT_FALSE(table.has_empty_cells());
     const TestMatrices cylinders = tested(table, "1");
     EXPECT_FALSE(cylinders.filled_cell_averages);
     const FTest outer = f_of(cylinders);
