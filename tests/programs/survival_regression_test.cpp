@@ -18,9 +18,10 @@ const std::string ESTIMATE = "<enter> ppa<esc>";
 
 class RegressionProgram : public testing::Test {
 protected:
-    /// The keys lead from the menu to the results, which are then left for good.
+    /// The keys lead from the menu to the results, which are then left for good. The values are
+    /// those of R to the last digit, so that its figures hold to the last digit shown.
     void run(std::string_view data_set, const std::string& keys) {
-        test::write_data_set("DATA.ZEM", data_set);
+        test::write_data_set("DATA.ZEM", data_set, ValueSize::double_precision);
         result = test::run_program(
             {.program = "zem_su2", .data_file = "DATA.ZEM", .keys = keys + "<esc><esc><esc>"});
         EXPECT_EQ(result.error_screen, "");
@@ -85,7 +86,7 @@ TEST_F(RegressionProgram, StratifiedCox) {
     // The two sums of log-likelihoods, but no test of their difference.
     expect("Comparison of Stratified", "-612.842", {DoubleNear(-718.3148, 5e-4)});
     const std::string comparison = result.listing.substr(result.listing.find("Comparison of"));
-    EXPECT_THAT(comparison, HasSubstr("No test: the strata and the pooled fit have unlike risk"));
+    EXPECT_THAT(comparison, HasSubstr("No test: strata and pooled fit differ in risk sets"));
     EXPECT_THAT(comparison, testing::Not(HasSubstr("Chi-Sqr.")));
 }
 
@@ -96,9 +97,9 @@ TEST_F(RegressionProgram, ExponentialFromDates) {
     expect_likelihoods(-325.682, -332.3275, 13.29087, 3);
     expect("Regression Results", " p=", {DoubleNear(0.004047995, 2e-5)});
     expect("Parameter Estimates", "TREAT",
-           {DoubleNear(1.01319, 0.001), DoubleNear(0.3261637, 7e-4)});
+           {DoubleNear(1.0131898857579, 5e-7), DoubleNear(0.3261637364517, 5e-7)});
     expect("Parameter Estimates", "Constant",
-           {DoubleNear(6.026209, 0.002), DoubleNear(0.4866204, 0.001)});
+           {DoubleNear(6.0262091051347, 5e-7), DoubleNear(0.4866204002529, 5e-7)});
     expect("Means and Standard", "No.days", {DoubleNear(241.0625, 0.005)});
     EXPECT_THAT(result.listing, HasSubstr("-.1295"));  // the covariance of INHERIT and the constant
     expect_graphs({"Standard Exponential", "Predicted vs. Residual", "Residuals vs. log(t)"});
@@ -108,12 +109,15 @@ TEST_F(RegressionProgram, Lognormal) {
     run("survival_regression/motors",
         "rmmv1<enter>3<enter>e2<enter>1<enter>0<enter><enter>" + ESTIMATE + "123");
     expect_likelihoods(-11.52289, -30.85054, 38.6553, 1);
+    // To half a unit of the last digit shown: the estimates share four decimals.
     expect("Parameter Estimates", "INVTEMP",
-           {DoubleNear(9.92905, 0.004), DoubleNear(1.005686, 0.002)});
+           {DoubleNear(9.9290497903, 5e-5), DoubleNear(1.0056856691, 5e-7)});
     expect("Parameter Estimates", "Constant",
-           {DoubleNear(-13.86423, 0.009), DoubleNear(2.180554, 0.004)});
+           {DoubleNear(-13.8642266725, 5e-5), DoubleNear(2.1805544648, 5e-7)});
     expect("Parameter Estimates", "Sigma",
-           {DoubleNear(0.5968095, 5e-4), DoubleNear(0.1090214, 2e-4)});
+           {DoubleNear(0.5968095352, 5e-5), DoubleNear(0.1090213861, 5e-7)});
+    expect("Regression Results", "of final solution:", {DoubleNear(-11.5228910673, 5e-7)});
+    expect("Regression Results", "- final solution):", {DoubleNear(38.65530047, 5e-7)});
     expect_graphs({"Observed vs. Predicted", "Times vs. Residuals", "Normal Probability Plot"});
 }
 
@@ -122,9 +126,11 @@ TEST_F(RegressionProgram, StratifiedNormal) {
         "rmmmv1<enter>3 5<enter>e2<enter>2<enter>1<enter>ad4<enter>1 2<enter><enter>" + ESTIMATE +
             "spa<esc>");
     expect_likelihoods(-1018.684, -1028.045, 18.72186, 2);
-    expect("Parameter Estimates", "ECOG", {DoubleNear(-91.98726, 0.1), DoubleNear(23.80051, 0.05)});
+    // Each column shares the decimals of its largest entry.
+    expect("Parameter Estimates", "ECOG",
+           {DoubleNear(-91.987262979, 5e-4), DoubleNear(23.80050593844, 5e-4)});
     expect("Parameter Estimates", "Sigma",
-           {DoubleNear(237.3147, 0.05), DoubleNear(13.19959, 0.03)});
+           {DoubleNear(237.314725731, 5e-4), DoubleNear(13.19958512, 5e-4)});
     expect("Comparison of Stratified", "-1012.09",
            {DoubleNear(-1018.684, 0.005), DoubleNear(13.19314, 0.01), 4,
             DoubleNear(0.01036963, 1e-4)});

@@ -79,7 +79,9 @@ ResultsSheetCall strata_table(const StrataComparison& comparison) {
         table.rows.front().cells.insert(table.rows.front().cells.end(),
                                         {test->chi_square, test->df, test->p});
     } else {
-        table.titles[2] = "No test: the strata and the pooled fit have unlike risk sets";
+        table.titles[2] = "No test: strata and pooled fit differ in risk sets";
+        // The two columns share the width of the titles.
+        table.least_column_width = 20;
     }
     return table;
 }

@@ -8,8 +8,9 @@ namespace zem::regression {
 
 /// Exponential regression with expected survival time exp(x'b + b0): a positive coefficient means
 /// a longer life, the opposite of the Cox model. Newton-Raphson with step halving from the null
-/// model, until the relative changes of the log-likelihood and of every coefficient are below the
-/// criterion. Times must not be negative.
+/// model, until a step changes the log-likelihood and every coefficient by less than the criterion
+/// in relative terms; the figures are those of the point that step reached. Times must not be
+/// negative.
 ///
 /// Fails with `user_break`, `singular` or `exponential_iteration_limit`, and on unchecked cases
 /// with `fewer_uncensored_than_predictors` or `constant_time`.

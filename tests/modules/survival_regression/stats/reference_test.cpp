@@ -228,14 +228,15 @@ TEST(Reference, CoxByStrata) {
 TEST(Reference, ExponentialFromDates) {
     const auto result = std::get<RegressionResult>(
         srg_estimate({.model = RegressionModel::exponential}, {.read_sample = read_cgd}));
-    expect_likelihoods(result, -325.682, -332.3275, 13.29087);
-    expect_parameters(result.fit, {{{1.01319, 0.001}, {0.3261637, 0.0007}},
-                                   {{0.03072755, 7e-5}, {0.01784004, 5e-5}},
-                                   {{-0.2543787, 0.001}, {0.3331852, 0.0007}},
-                                   {{6.026209, 0.002}, {0.4866204, 0.001}}});
-    EXPECT_NEAR(test_against_null_model(result).value().p, 0.004047995, 2e-5);
-    EXPECT_NEAR(result.sample.time.mean, 241.0625, 0.005);
-    EXPECT_NEAR(result.fit.covariance(2, 3), -0.1295466, 0.0002);
+    expect_shown(
+        result,
+        {.parameters = {1.0131898857579, 0.0307275536292, -0.2543786962042, 6.0262091051347},
+         .standard_errors = {0.3261637364517, 0.0178400409599, 0.3331851659134, 0.4866204002529},
+         .log_likelihood = -325.682025484,
+         .null_log_likelihood = -332.327462103});
+    EXPECT_NEAR(test_against_null_model(result).value().p, 0.00404799454041, 5e-9);
+    EXPECT_NEAR(result.sample.time.mean, 241.0625, 5e-7);
+    expect_figure(result.fit.covariance(2, 3), to_places(-0.129546623546));
 }
 
 TEST(Reference, Lognormal) {
