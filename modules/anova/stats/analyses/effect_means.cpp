@@ -1,8 +1,11 @@
 #include "modules/anova/stats/analyses/effect_means.hpp"
 
+#include <algorithm>
 #include <functional>
+#include <utility>
 
 #include "modules/anova/stats/design/level_combinations.hpp"
+#include "modules/anova/stats/engine/coefficients.hpp"
 #include "modules/anova/stats/inference/regression.hpp"
 
 namespace zem::anova {
@@ -11,9 +14,11 @@ namespace {
 /// The columns of one cell on one occasion.
 using CellValues = std::function<std::vector<double>(const Moments& cell, int occasion)>;
 
-/// Averages the cells with cases; `group_of` gives each cell's combination of the between factors.
+/// Averages the cells with cases, each with its weight; `group_of` gives each cell's combination of
+/// the between factors.
 MeansTable means_table(const Design& design, FactorSet factors, std::span<const Moments> cells,
-                       std::span<const int> group_of, const CellValues& values_of) {
+                       std::span<const int> group_of, std::span<const double> weight_of,
+                       const CellValues& values_of) {
     const std::vector<int> levels = design.levels_of(factors);
     const std::vector<int> column_of = combinations_of_occasions(design, factors);
     const int per_group = combination_count(design.levels_of(factors & design.within_factors()));
@@ -22,39 +27,56 @@ MeansTable means_table(const Design& design, FactorSet factors, std::span<const 
     for (int r = 0; r < combination_count(levels); ++r) {
         table.rows.push_back({.levels = level_combination(levels, r)});
     }
-    std::vector<int> terms(table.rows.size());
-    std::vector<double> reciprocal_counts(table.rows.size());
+    std::vector<double> weights(table.rows.size());
+    std::vector<double> variances(table.rows.size());  // times the case variance
     for (std::size_t g = 0; g < cells.size(); ++g) {
         for (int occasion = 0; cells[g].count() > 0 && occasion < design.occasions; ++occasion) {
             const int r = group_of[g] * per_group + column_of[occasion];
             const std::vector<double> values = values_of(cells[g], occasion);
             MeansRow& row = table.rows[r];
             std::vector<double>& means = row.means ? *row.means : row.means.emplace(values.size());
-            ++terms[r];
+            const double weight = weight_of[g];
+            weights[r] += weight;
             for (std::size_t v = 0; v < values.size(); ++v) {
-                means[v] += (values[v] - means[v]) / terms[r];
+                means[v] += (values[v] - means[v]) * weight / weights[r];
             }
             row.observations += cells[g].count();
-            reciprocal_counts[r] += 1 / static_cast<double>(cells[g].count());
+            variances[r] += weight * weight / static_cast<double>(cells[g].count());
         }
     }
     for (std::size_t r = 0; r < table.rows.size(); ++r) {
-        if (terms[r] > 0) {
-            table.rows[r].effective_observations =
-                static_cast<double>(terms[r]) * terms[r] / reciprocal_counts[r];
+        if (weights[r] > 0) {
+            table.rows[r].effective_observations = weights[r] * weights[r] / variances[r];
         }
     }
     return table;
 }
 
+/// The weight of each cell in the mean of its combination `group_of`: 1, except where the mean sums
+/// over a nested factor, whose inner levels then count alike at each level of the factors around
+/// them, as in the tests.
+std::vector<double> cell_weights(const CellTable& table, std::span<const int> group_of) {
+    const int groups = group_of.empty() ? 0 : std::ranges::max(group_of) + 1;
+    Matrix members(groups, table.design().groups());
+    for (int g = 0; g < std::ssize(group_of); ++g)
+        members(group_of[g], g) = 1;
+    const Matrix shares = over_nested_levels(std::move(members), table);
+    std::vector<double> weights(group_of.size());
+    for (int g = 0; g < std::ssize(group_of); ++g)
+        weights[g] = shares(group_of[g], g);
+    return weights;
+}
+
 EffectMeans means_by(const CellTable& table, FactorSet factors, const CellValues& values_of) {
     const Design& design = table.design();
+    const std::vector<int> group_of = combinations_of_cells(design, factors);
     EffectMeans means{.groups =
                           means_table(design, factors, table.cells().first(design.between_cells),
-                                      combinations_of_cells(design, factors), values_of)};
+                                      group_of, cell_weights(table, group_of), values_of)};
     if (design.control_group_code) {
-        means.control_group = means_table(design, factors & design.within_factors(),
-                                          table.cells().last(1), std::vector{0}, values_of);
+        means.control_group =
+            means_table(design, factors & design.within_factors(), table.cells().last(1),
+                        std::vector{0}, std::vector{1.0}, values_of);
     }
     return means;
 }

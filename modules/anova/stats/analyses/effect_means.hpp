@@ -11,12 +11,13 @@ namespace zem::anova {
 
 struct MeansRow {
     std::vector<int> levels;  ///< one for each factor of the table, counted from 0
-    /// The plain average of the cell means, one for each column; empty when no cell has cases.
+    /// The plain average of the cell means, one for each column; empty when no cell has cases. Over
+    /// a nested factor it is the plain average of the averages of the inner levels that exist.
     std::optional<std::vector<double>> means;
     std::int64_t observations = 0;  ///< cases times the occasions averaged over
-    /// The count of a single mean as precise as this average of T cell means: T^2 / sum 1/n over
-    /// its cells, since the average has the variance MSE sum 1/n / T^2. It is `observations` when
-    /// the cells are alike.
+    /// The count of a single mean as precise as this average of cell means with weights w adding
+    /// up to 1: 1 / sum w^2/n, since the average has the variance MSE sum w^2/n. For T cells alike
+    /// that is T^2 / sum 1/n, and `observations` when their counts are alike too.
     double effective_observations = 0;
 };
 

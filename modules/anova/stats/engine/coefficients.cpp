@@ -272,6 +272,16 @@ EmptyCellRule empty_cell_rule(const Effect& effect) {
                                        : EmptyCellRule::estimable_part;
 }
 
+Matrix over_nested_levels(Matrix between, const CellTable& table) {
+    const Design& design = table.design();
+    const std::vector<int> nested = nested_factors(design);
+    if (nested.empty() || table.filled_cells() == design.groups()) return between;
+    const CellPositions cells(design);
+    for (int r = 0; r < between.rows(); ++r)
+        average_over_nested_levels(between.row(r), table, cells, nested);
+    return between;
+}
+
 FilledContrasts without_empty_cells(const Matrix& between, const CellTable& table,
                                     EmptyCellRule rule) {
     bool any_empty = false;
@@ -279,13 +289,7 @@ FilledContrasts without_empty_cells(const Matrix& between, const CellTable& tabl
         any_empty = any_empty || is_empty(table, g);
     if (!any_empty) return {between};
 
-    Matrix averaged_nesting = between;
-    const Design& design = table.design();
-    if (const std::vector<int> nested = nested_factors(design); !nested.empty()) {
-        const CellPositions cells(design);
-        for (int r = 0; r < averaged_nesting.rows(); ++r)
-            average_over_nested_levels(averaged_nesting.row(r), table, cells, nested);
-    }
+    const Matrix averaged_nesting = over_nested_levels(between, table);
 
     std::vector<std::vector<double>> rows;
     std::vector<std::vector<double>> comparisons;

@@ -36,19 +36,24 @@ enum class EmptyCellRule {
 /// The second rule for a main effect or the effect of a nested factor, the first for any other.
 EmptyCellRule empty_cell_rule(const Effect& effect);
 
+/// C with each row that sums over a nested factor made the same comparison of the plain averages
+/// of the inner levels that exist at each level of the factors around it. A combination of the
+/// other factors without any filled cell keeps its coefficients; so does C without nested factors
+/// or empty cells.
+Matrix over_nested_levels(Matrix between, const CellTable& table);
+
 /// Contrasts over the filled cells only.
 struct FilledContrasts {
     Matrix between;
     bool averaged = false;  ///< the rows are the averages of `filled_cell_averages`
 };
 
-/// C without the empty cells. A row that sums over a nested factor first becomes the same
-/// comparison of the plain averages of the inner levels that exist, which a nesting does not leave
-/// empty. A row that only averages becomes the mean of its filled cells. The
-/// rows that compare give way to a basis of their combinations that leave every empty cell out,
-/// which lowers the df by the rank of the empty cells' columns. With none left, the second rule
-/// keeps each row that still has filled cells on both sides, as the mean of those on one side less
-/// the mean of those on the other; else C has no row.
+/// C without the empty cells. The rows are first taken `over_nested_levels`, since the levels that
+/// a nesting leaves out are not empty cells. A row that only averages becomes the mean of its
+/// filled cells. The rows that compare give way to a basis of their combinations that leave every
+/// empty cell out, which lowers the df by the rank of the empty cells' columns. With none left, the
+/// second rule keeps each row that still has filled cells on both sides, as the mean of those on
+/// one side less the mean of those on the other; else C has no row.
 FilledContrasts without_empty_cells(const Matrix& between, const CellTable& table,
                                     EmptyCellRule rule = EmptyCellRule::estimable_part);
 

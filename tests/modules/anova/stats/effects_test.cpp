@@ -290,6 +290,27 @@ TEST(Effects, OuterFactorOfANestingIsComparedOverAllItsLevels) {
     EXPECT_NEAR(means.rows[2].means.value()[0], 15.225, 1e-12);
 }
 
+// A x C with B nested in A, one case in each cell but one: at A1 C2 only B1 has cases. A level
+// of A is the plain average over C of the plain averages over B, in its mean as in its test.
+TEST(Effects, MeansOfAnOuterFactorAverageTheInnerLevelsFirst) {
+    CellTable table(
+        built({.between = {between("A", 2), between("C", 2), nested(between("B", 2), 2, "1")},
+               .dependent_count = 1}));
+    const std::vector<double> values{1, 3, 8, 0, 20, 22, 24, 26};  // A, C, B; the last fastest
+    for (int cell = 0; cell < 8; ++cell) {
+        if (cell != 3) table.add(cell, std::vector{values[cell]});
+    }
+    const MeansTable means = effect_means(table, effect(table, "1")).groups;
+    EXPECT_DOUBLE_EQ(means.rows[0].means.value()[0], ((1 + 3) / 2.0 + 8) / 2);
+    // One case a cell: the cells of A1 weigh 1/4, 1/4 and 1/2, so that its mean has 3/8 of a
+    // case's variance; A2's four cells of 1/4 give 1/4 of it.
+    EXPECT_DOUBLE_EQ(means.rows[0].effective_observations, 8 / 3.0);
+    EXPECT_DOUBLE_EQ(means.rows[1].effective_observations, 4);
+    const FTest a = f_of(tested(table, "1"));
+    EXPECT_EQ(a.effect.df, 1);
+    EXPECT_NEAR(a.effect.ss, (5 - 23) * (5 - 23) / (3 / 8.0 + 1 / 4.0), 1e-9);
+}
+
 // A cyclic 4 x 4 Latin square in its 64 cells, and 4 blocks of 3 of 4 treatments, one case a cell.
 // A main effect meets an empty cell with every contrast, and so compares the means of its levels
 // over the filled cells. R, anova(lm(Y ~ R + C + T)) for the square; for the blocks,
