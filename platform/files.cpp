@@ -185,6 +185,24 @@ bool same_file(std::string_view first, std::string_view second) {
     return identical(status_of_path(native_path(first)), status_of_path(native_path(second)));
 }
 
+bool same_file_or_place(std::string_view first, std::string_view second) {
+    const std::string first_path = native_path(first);
+    const std::string second_path = native_path(second);
+    const auto first_status = status_of_path(first_path);
+    const auto second_status = status_of_path(second_path);
+    if (first_status || second_status) return identical(first_status, second_status);
+    std::error_code first_error;
+    std::error_code second_error;
+    const auto first_place = std::filesystem::weakly_canonical(first_path, first_error);
+    const auto second_place = std::filesystem::weakly_canonical(second_path, second_error);
+    return !first_error && !second_error && first_place == second_place;
+}
+
+bool is_program(std::string_view name) {
+    const auto status = status_of_path(native_path(name));
+    return status && S_ISREG(status->st_mode) && (status->st_mode & (S_IXUSR | S_IXGRP | S_IXOTH));
+}
+
 bool delete_file(std::string_view name) {
     const std::string path = native_path(name);
     return persist(WRITE_FAULT, [&] { return unlink(path.c_str()); }) == 0;

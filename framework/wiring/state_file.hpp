@@ -12,7 +12,6 @@
 /// The session state file: text records of 79 characters and CR LF with numbers in fixed columns.
 namespace zem {
 
-inline constexpr std::string_view STATE_FILE_NAME = "conf_zem";
 inline constexpr std::size_t SESSION_STATE_RECORD = 81;
 inline constexpr std::size_t LONGEST_STATE_FILE = 8 * SESSION_STATE_RECORD;
 inline constexpr std::size_t SWAP_DIRECTORY_LENGTH = 10;

@@ -12,12 +12,11 @@
 namespace zem {
 namespace {
 
-constexpr std::string_view RECORDING_NAME = "zemterm.mac";
 constexpr std::size_t LONGEST_COMMENT = 80;
 
 void give_up_recording() {
     con_macro_state() = {};
-    platform::delete_file(RECORDING_NAME);
+    platform::delete_file(MACRO_RECORDING_NAME);
     con_show_message(Message::write_error, KeySource::keyboard);
 }
 
@@ -88,8 +87,8 @@ bool save_as_macro(int number) {
     const std::string name = con_macro_file_name(number);
     const bool exists = platform::file_exists(name);
     if (exists && !con_ask_bottom_line(" OVERWRITE? (y/n) ", KeySource::keyboard)) return false;
-    const bool saved =
-        (!exists || set_old_macro_aside(number)) && platform::rename_file(RECORDING_NAME, name);
+    const bool saved = (!exists || set_old_macro_aside(number)) &&
+                       platform::rename_file(MACRO_RECORDING_NAME, name);
     con_show_message_line(
         saved ? " Macro AltF" + con_macro_digits(number) + " saved " : " Macro NOT saved ",
         KeySource::keyboard);
@@ -98,7 +97,7 @@ bool save_as_macro(int number) {
 
 bool abandon_macro() {
     if (!con_ask_bottom_line(" Abandon macro? (Y/N) ", KeySource::keyboard)) return false;
-    platform::delete_file(RECORDING_NAME);
+    platform::delete_file(MACRO_RECORDING_NAME);
     return true;
 }
 
@@ -122,7 +121,7 @@ void finish_recording() {
 }  // namespace
 
 void con_start_recording() {
-    if (std::optional<FileUnit> file = dat_create_unit(RECORDING_NAME)) {
+    if (std::optional<FileUnit> file = dat_create_unit(MACRO_RECORDING_NAME)) {
         con_macro_state() = {MacroMode::recording, std::move(file)};
     } else {
         con_put_text(25, 1, " File zemterm.maccan not be opend ", Colour::message);

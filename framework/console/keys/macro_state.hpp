@@ -12,6 +12,9 @@
 namespace zem {
 
 inline constexpr int MACRO_COUNT = 10;
+
+/// The macro being recorded, until it is saved under its key.
+inline constexpr std::string_view MACRO_RECORDING_NAME = "zemterm.mac";
 inline constexpr char MACRO_COMMENT_START = '{';
 inline constexpr char MACRO_COMMENT_END = '}';
 

@@ -37,9 +37,9 @@ void con_set_module(const ModuleInfo& module) {
 
 std::string_view con_module_code() {
     constexpr int FIRST_MODULE = 16;
-    constexpr std::array<std::string_view, 5> CODES{"MAN", "DIS", "LOG", "SUR", "SU2"};
-    const int index = running_module.number - FIRST_MODULE;
-    return index >= 0 && index < std::ssize(CODES) ? CODES[index] : "ZEM";
+    const int index = running_module.number - FIRST_MODULE + 1;
+    return index >= 1 && index < std::ssize(HELP_FILE_CODES) ? HELP_FILE_CODES[index]
+                                                             : HELP_FILE_CODES[0];
 }
 
 int con_run_module(const ModuleInfo& module, const std::function<void()>& main_loop) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <string_view>
 
@@ -16,6 +17,10 @@ struct ModuleInfo {
 
 const ModuleInfo& con_module();
 void con_set_module(const ModuleInfo& module);
+
+/// The codes that name the help files: the general one, then those of the five modules.
+inline constexpr std::array<std::string_view, 6> HELP_FILE_CODES{"ZEM", "MAN", "DIS",
+                                                                 "LOG", "SUR", "SU2"};
 
 /// "SUR" for ZEM_SUR. It names the module's help file.
 std::string_view con_module_code();

@@ -3,11 +3,15 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/terminal.hpp"
 
 namespace zem {
+
+/// The session state file, in the working folder.
+inline constexpr std::string_view STATE_FILE_NAME = "conf_zem";
 
 enum class DataFileState { none = 1, named = 2, loaded = 3 };
 enum class SelectionState { no_file = 1, off = 2, on = 3 };

@@ -1,13 +1,19 @@
 #include "framework/data/dialogs/file_dialogs.hpp"
 
+#include <algorithm>
+
 #include "framework/console/dialog/line_editor.hpp"
 #include "framework/console/dialog/messages.hpp"
 #include "framework/console/keys/macro_state.hpp"
+#include "framework/console/session/module.hpp"
+#include "framework/console/session/session_state.hpp"
 #include "framework/console/text/text.hpp"
 #include "framework/data/cases/current_file.hpp"
 #include "framework/data/files/file_header.hpp"
 #include "framework/data/files/file_names.hpp"
 #include "framework/output/listing/output_control.hpp"
+#include "platform/files.hpp"
+#include "platform/process.hpp"
 
 namespace zem {
 namespace {
@@ -46,10 +52,41 @@ bool is_open_unit(const std::optional<FileUnit>& unit, std::string_view name) {
     return unit && unit->file.is_named(name);
 }
 
-/// Files whose loss would end the session's work, whatever is to be written.
+bool is_macro_file(std::string_view name) {
+    if (platform::same_file_or_place(name, MACRO_RECORDING_NAME)) return true;
+    for (int number = 1; number <= MACRO_COUNT; ++number) {
+        if (platform::same_file_or_place(name, con_macro_file_name(number))) return true;
+    }
+    return false;
+}
+
+bool is_help_file(std::string_view name) {
+    return std::ranges::any_of(HELP_FILE_CODES, [name](std::string_view code) {
+        const std::optional<std::string> path =
+            platform::find_help_file(std::string(code) + ".HLP");
+        return path && platform::same_file(name, *path);
+    });
+}
+
+/// Files that the session reads, or that the system is made of, whatever name leads to them:
+/// nothing is ever written over them.
 std::optional<std::string_view> in_use_as(std::string_view name) {
     if (dat_is_current_file(name)) return "the data file";
     if (is_open_unit(con_macro_state().file, name)) return "the key file";
+    if (platform::same_file_or_place(name, STATE_FILE_NAME)) return "the session file";
+    if (is_macro_file(name)) return "a macro file";
+    if (is_help_file(name)) return "a help file";
+    if (platform::is_program(name)) return "a program";
+    return std::nullopt;
+}
+
+/// Why a file to be written may not replace the named one.
+std::optional<std::string_view> refusal_of(const NewFileRequest& request, std::string_view name) {
+    if (request.listing) return dat_listing_refusal(name);
+    if (const std::optional<std::string_view> use = in_use_as(name)) return use;
+    if (request.selection && dat_has_file_signature(name) && !dat_is_selection_file(name)) {
+        return "a data file";
+    }
     return std::nullopt;
 }
 
@@ -72,9 +109,8 @@ std::optional<NewFile> dat_enter_new_file_name(const NewFileRequest& request) {
         request.extension.empty() ? request.default_name
                                   : dat_replace_extension(request.default_name, request.extension);
     while ((name = dat_enter_file_name(request.prompt, *name))) {
-        const bool refused =
-            is_open_unit(out_control().disk_listing, *name) ||
-            (request.listing ? dat_listing_refusal(*name) : in_use_as(*name)).has_value();
+        const bool refused = is_open_unit(out_control().disk_listing, *name) ||
+                             refusal_of(request, *name).has_value();
         if (refused) {
             con_beep();
             con_show_message(Message::do_not_overwrite);

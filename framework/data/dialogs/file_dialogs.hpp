@@ -14,11 +14,13 @@ struct NewFileRequest {
     std::string default_name;
     std::string_view extension;  ///< replaces that of the default name, unless empty
     std::string default_header;
-    bool listing = false;  ///< text, which may take the place of no file of the suite's format
+    bool listing = false;    ///< text, which may take the place of no file of the suite's format
+    bool selection = false;  ///< a condition, which may take the place of another one only
 };
 
 /// Why a listing may not be written over the named file: it is the data file being analysed, the
-/// macro or key file, or another file in the format of the data files. Empty when none of them.
+/// key file, the session file, a macro or help file, a program, or another file in the format of
+/// the data files. Empty when none of them.
 std::optional<std::string_view> dat_listing_refusal(std::string_view name);
 
 struct NewFile {
@@ -27,8 +29,9 @@ struct NewFile {
 };
 
 /// Asks for the name and header of a file to be written, and for leave to overwrite. It refuses the
-/// current data file, the open listing and the macro or key file, and for a listing every file in
-/// the format of the data files. It opens nothing. Empty after Esc.
+/// current data file, the open listing, the key, session, macro and help files and programs; for a
+/// listing every file in the format of the data files, and for a condition every such file but
+/// another condition. It opens nothing. Empty after Esc.
 std::optional<NewFile> dat_enter_new_file_name(const NewFileRequest& request);
 
 /// The header of the named file, or the job header when the name is empty. Empty after Esc.

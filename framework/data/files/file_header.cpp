@@ -101,6 +101,14 @@ bool dat_has_file_signature(std::string_view name) {
     return file && dat_read_at(*file, 0, MAGIC.size()) == MAGIC;
 }
 
+bool dat_is_selection_file(std::string_view name) {
+    const std::optional<platform::File> file = platform::File::open(name);
+    const std::optional<std::string> head =
+        file ? dat_read_at(*file, 0, TYPE_OFFSET + sizeof(std::int32_t)) : std::nullopt;
+    return head && head->starts_with(MAGIC) &&
+           load_field<std::int32_t>(*head, TYPE_OFFSET) == static_cast<int>(FileType::selection);
+}
+
 std::string dat_encode_header(const DataFileHeader& header) {
     std::string bytes(MAGIC);
     bytes.resize(BLOCK_TABLE_OFFSET);

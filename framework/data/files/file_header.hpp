@@ -59,6 +59,9 @@ std::string dat_encode_header(const DataFileHeader& header);
 /// Whether the named file begins as every file of the suite does.
 bool dat_has_file_signature(std::string_view name);
 
+/// Whether the named file is a saved selection condition.
+bool dat_is_selection_file(std::string_view name);
+
 /// Where the number of cases is, for a writer that knows it last.
 inline constexpr std::size_t CASE_COUNT_OFFSET = 8;
 

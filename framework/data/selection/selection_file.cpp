@@ -84,8 +84,11 @@ std::variant<SelectionFile, FileRefusal> dat_read_selection_file(std::string_vie
     SelectionFile selection{.header = std::string(trim_end(header.blocks[header_text_block])),
                             .value_size = header.value_size,
                             .condition = dat_read_selection_body(*file, header)};
-    if (selection.condition && !dat_is_well_formed(selection.condition->compiled, variable_count)) {
+    if (selection.condition && !dat_is_well_formed(selection.condition->compiled, MAX_VARIABLES)) {
         selection.condition.reset();
+    } else if (selection.condition &&
+               !dat_is_well_formed(selection.condition->compiled, variable_count)) {
+        selection.condition->compiled = {};
     }
     return selection;
 }

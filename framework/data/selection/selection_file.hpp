@@ -15,8 +15,9 @@ struct SelectionFile {
     std::optional<SelectionCondition> condition;  ///< empty when the body is damaged
 };
 
-/// Reads and checks a selection file; a condition on a variable above `variable_count` is damaged.
-/// It shows nothing.
+/// Reads and checks a selection file. A condition on a variable above `variable_count` keeps its
+/// text but not its compiled form, so that compiling the text says what the file lacks. It shows
+/// nothing.
 std::variant<SelectionFile, FileRefusal> dat_read_selection_file(std::string_view name,
                                                                  int variable_count);
 

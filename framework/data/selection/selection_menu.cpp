@@ -84,7 +84,8 @@ void dat_save_standard_file() {
     const NewFileRequest request{.prompt = " Enter name of CASE SELECT CONDITION ? ",
                                  .default_name = session.data_file_name,
                                  .extension = EXTENSION,
-                                 .default_header = out_control().job_header};
+                                 .default_header = out_control().job_header,
+                                 .selection = true};
     while (const std::optional<NewFile> file = dat_enter_new_file_name(request)) {
         if (dat_write_selection_file(file->name, file->header, dat_selection(),
                                      dat_current_file())) {

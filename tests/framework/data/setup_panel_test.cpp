@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "framework/console/screen/frames.hpp"
 #include "framework/console/session/session_state.hpp"
 #include "framework/data/cases/case_reader.hpp"
@@ -7,6 +9,7 @@
 #include "framework/data/menus/module_menu.hpp"
 #include "framework/data/selection/condition.hpp"
 #include "framework/data/selection/selection_file.hpp"
+#include "framework/data/selection/selection_menu.hpp"
 #include "framework/output/listing/output_control.hpp"
 #include "tests/support/data_fixtures.hpp"
 #include "tests/support/screen_test.hpp"
@@ -124,6 +127,13 @@ TEST_F(ModuleMenuPanel, ASavedConditionLooksUpItsTextsInTheFileAsItIsNow) {
     EXPECT_TRUE(was_shown(" Case selection is OFF: Unrecognizable value"));
     EXPECT_EQ(con_session().selection_state, SelectionState::off);
     EXPECT_THAT(values_read(), ElementsAre(7.9F, 7));
+
+    start_again_with("LENGTH\n7.9\n4.3\n");
+    run(" g");
+    EXPECT_TRUE(was_shown(" Case selection is OFF: Variable number out of range"));
+    EXPECT_FALSE(was_shown("can no longer be accessed"));
+    EXPECT_EQ(con_session().selection_state, SelectionState::off);
+    EXPECT_THAT(values_read(), ElementsAre(7.9F, 4.3F));
 }
 
 TEST_F(ModuleMenuPanel, ShowsWhatTheHotKeyMenuChangedBeforeTheNextKey) {
@@ -183,6 +193,76 @@ TEST_F(ModuleMenuPanel, AListingTakesThePlaceOfNoFileInTheFormatOfTheData) {
     EXPECT_FALSE(was_shown(" OVERWRITE? (Y/N)"));
     EXPECT_EQ(test::read_file("B.ZEM"), other_data);
     EXPECT_TRUE(out_control().disk_listing.value().file.is_named("c.ZEM"));
+}
+
+/// Files that the system needs, under other names that lead to them.
+class FilesOfTheSystem : public ModuleMenuPanel {
+protected:
+    FilesOfTheSystem() {
+        test::write_file("conf_zem", "state");
+        test::write_file("zemAlt03.mac", "keys");
+        test::write_file("SUR.HLP", "help");
+        test::write_file("tool", "#!/bin/sh\n");
+        std::filesystem::permissions("tool", std::filesystem::perms::owner_exec,
+                                     std::filesystem::perm_options::add);
+        for (const auto& [file, _] : FILES) {
+            before.push_back(test::read_file(file));
+        }
+    }
+
+    void expect_unchanged() const {
+        for (std::size_t i = 0; i < std::size(FILES); ++i) {
+            EXPECT_EQ(test::read_file(FILES[i].first), before[i]) << FILES[i].first;
+        }
+    }
+
+    /// Each name refused, and a key for its message.
+    static std::string refused_names() {
+        std::string keys;
+        for (const auto& [_, name] : FILES) {
+            keys += std::string(name) + "<enter> ";
+        }
+        return keys;
+    }
+
+    static constexpr std::pair<const char*, const char*> FILES[] = {
+        {"B.ZEM", "b"},
+        {"conf_zem", "conf_zem."},
+        {"zemAlt03.mac", "ZEMALT03.MAC"},
+        {"SUR.HLP", "sur.hlp"},
+        {"tool", "tool."}};
+    std::vector<std::string> before;
+};
+
+TEST_F(FilesOfTheSystem, AListingTakesThePlaceOfNone) {
+    test::load_data_file("A.ZEM");
+    run("<f4>g" + refused_names() + "c<enter><enter>");
+    EXPECT_TRUE(was_shown(" Do not overwrite"));
+    EXPECT_FALSE(was_shown(" OVERWRITE? (Y/N)"));
+    EXPECT_EQ(beeps(), std::ssize(FILES));
+    expect_unchanged();
+    EXPECT_TRUE(out_control().disk_listing.value().file.is_named("c.ZEM"));
+}
+
+TEST_F(FilesOfTheSystem, ASavedConditionTakesThePlaceOfAnotherConditionOnly) {
+    test::load_data_file("A.ZEM");
+    const std::string condition_text = "V1<4";
+    const auto compiled = dat_compile_condition(condition_text, dat_current_file().description());
+    dat_selection() = {.text = condition_text,
+                       .include = true,
+                       .changed = true,
+                       .compiled = std::get<CompiledCondition>(compiled)};
+    ASSERT_TRUE(dat_write_selection_file("OLD.s", "old", {.text = "V1=1"}, dat_current_file()));
+
+    type("y" + refused_names() + "old.s<enter>new header<enter><enter> ");
+    con_ask_save_selection();
+    EXPECT_TRUE(all_keys_used());
+    EXPECT_EQ(beeps(), std::ssize(FILES));
+    expect_unchanged();
+    EXPECT_TRUE(was_shown(" OVERWRITE? (Y/N)"));
+    const auto saved = std::get<SelectionFile>(dat_read_selection_file("OLD.s", 2));
+    EXPECT_EQ(saved.condition.value().text, condition_text);
+    EXPECT_EQ(saved.header, "new header");
 }
 
 TEST_F(ModuleMenuPanel, ANewFileIsNeverTheDataFileAndOverwritesOnlyWithLeave) {

@@ -204,14 +204,23 @@ TEST_F(Session, ALostListingTurnsOutputOffAndResumesNoRun) {
 TEST_F(Session, AListingNamedAfterAFileOfTheSessionIsRefusedAndOutputIsOff) {
     write_data_file("data.ZEM", "X\n1\n");
     write_data_file("other.ZEM", "X\n1\n");
+    write_file("zemAlt03.mac", "k");
+    write_file("SUR.HLP", "help");
+    write_file("tool", "#!/bin/sh\n");
+    std::filesystem::permissions("tool", std::filesystem::perms::owner_exec,
+                                 std::filesystem::perm_options::add);
     // Keys are recorded into keys.zcl, not played: the message waits for one from the keyboard.
     const Records recording = with(with(FULL_STATE, 5, 36, "    0"), 5, 66, "    2");
+    // Whatever name leads to the file.
     const struct {
         const char* name;
         const char* reason;
+        const char* file;
     } refusals[] = {
-        {"data.ZEM", "the data file"}, {"keys.zcl", "the key file"}, {"other.ZEM", "a data file"}};
-    for (const auto& [name, reason] : refusals) {
+        {"data.ZEM", "the data file", "data.ZEM"}, {"keys.zcl", "the key file", "keys.zcl"},
+        {"other.ZEM", "a data file", "other.ZEM"}, {"ZEMALT03.MAC", "a macro file", "zemAlt03.mac"},
+        {"sur.hlp", "a help file", "SUR.HLP"},     {"tool.", "a program", "tool"}};
+    for (const auto& [name, reason, file] : refusals) {
         type(" ");
         const StoredSession left = run(with(recording, 7, 1, padded(name, 40)),
                                        [] { EXPECT_FALSE(out_put_record("results\r\n")); });
@@ -219,9 +228,9 @@ TEST_F(Session, AListingNamedAfterAFileOfTheSessionIsRefusedAndOutputIsOff) {
             was_shown(" Listing " + std::string(name) + " is " + reason + "; output is OFF"))
             << name;
         EXPECT_EQ(left.output.output_mode, OutputMode::off) << name;
-        EXPECT_THAT(read_file(name), testing::Not(testing::HasSubstr("results"))) << name;
+        EXPECT_THAT(read_file(file), testing::Not(testing::HasSubstr("results"))) << name;
     }
-    EXPECT_EQ(beeps(), 3);
+    EXPECT_EQ(beeps(), std::ssize(refusals));
 }
 
 TEST_F(Session, ARecordingGoesOnInTheNextProgram) {

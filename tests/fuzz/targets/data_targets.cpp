@@ -115,7 +115,8 @@ bool run_selection_file(std::string_view input) {
     const auto* file = std::get_if<SelectionFile>(&result);
     if (file == nullptr || !file->condition) return false;
     require(file->condition->text.size() <= CONDITION_LENGTH, "the text fits the editor");
-    evaluate(file->condition->compiled);
+    // A condition on variables that the file lacks keeps only its text, to be compiled again.
+    if (!file->condition->compiled.postfix.empty()) evaluate(file->condition->compiled);
     return true;
 }
 

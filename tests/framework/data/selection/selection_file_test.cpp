@@ -71,7 +71,7 @@ TEST_F(SelectionFileTest, ADamagedBodyGivesNoCondition) {
         {"half a relation", COUNTS + 2, words({6})},
         {"text end 0", COUNTS + 4, words({0})},
         {"text end behind the text", COUNTS + 4, words({154})},
-        {"a variable that the data lack", TOKENS, words({3})},
+        {"a variable that no data file has", TOKENS, words({1000})},
         {"a constant that the table lacks", TOKENS + 2, words({1002})},
         {"AND for a relation", TOKENS + 4, words({-8})},
         {"OR before its second operand", TOKENS + 6, words({-9, 0, 2, -3})},
@@ -85,6 +85,13 @@ TEST_F(SelectionFileTest, ADamagedBodyGivesNoCondition) {
     for (std::size_t size = 128; size < selection_file().size(); ++size) {
         EXPECT_FALSE(load(selection_file().substr(0, size)).condition) << size;
     }
+}
+
+TEST_F(SelectionFileTest, AVariableThatTheDataLackKeepsTheTextToBeCompiledAgain) {
+    const SelectionFile file = load(patched(selection_file(), TOKENS, words({3})));
+    ASSERT_TRUE(file.condition);
+    EXPECT_EQ(file.condition->text, "V1=0.3 or V0>V2");
+    EXPECT_TRUE(file.condition->compiled.postfix.empty());
 }
 
 }  // namespace
