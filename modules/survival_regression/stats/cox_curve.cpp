@@ -11,7 +11,7 @@
 namespace zem::regression {
 namespace {
 
-/// exp(-H) is 0 in double precision long before ln H reaches this.
+/// exp(-H) underflows to 0 once ln H passes about 6.6, and exp(ln H) would overflow far beyond.
 constexpr double LARGEST_LOG_HAZARD = 7;
 
 std::vector<Observation> in_order_of_leaving(Observations cases) {
