@@ -89,7 +89,8 @@ std::optional<std::string> con_pick_file(std::string_view field_text, int capaci
     con_user_stop_flag() = false;
     const std::string_view typed = trim(field_text);
     const std::string pattern =
-        typed.size() >= 2 ? std::string(typed) : con_session().work_directory + DEFAULT_PATTERN;
+        typed.size() >= 2 ? std::string(typed)
+                          : dat_in_directory(con_session().work_directory, DEFAULT_PATTERN);
     const DirectoryListing listing = list_files(pattern);
     std::optional<std::string> chosen;
     if (listing.failure || listing.names.empty()) {

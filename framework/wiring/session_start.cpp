@@ -22,10 +22,11 @@ std::string read_state_file() {
 }
 
 /// The directory with its closing separator. Empty when there is no such directory.
+/// The directory as it was typed, up to a blank, but for a backslash at its end.
 std::string con_check_directory(std::string_view text) {
     std::string path(text.substr(0, std::min(text.find(' '), text.find('\0'))));
+    if (path.size() > 1 && path.back() == '\\') path.pop_back();
     if (path.empty() || !platform::is_directory(path)) return {};
-    if (path.back() != '/' && path.back() != '\\') path += '\\';
     return path;
 }
 
@@ -43,7 +44,7 @@ template <typename State>
 void con_check_state_name(std::string& name, State& state, State without_file) {
     std::optional<std::string> checked;
     if (state != without_file && !name.empty()) checked = dat_complete_file_name(name);
-    name = checked.value_or(con_session().work_directory);
+    name = checked.value_or(dat_in_directory(con_session().work_directory, ""));
     if (!checked) state = without_file;
 }
 
@@ -54,9 +55,9 @@ void check_names(SessionState& session) {
 }
 
 void offer_work_directory_as_names(SessionState& session) {
-    session.data_file_name = session.work_directory;
-    session.selection_file_name = session.work_directory;
-    session.carried_file_name = session.work_directory;
+    session.data_file_name = dat_in_directory(session.work_directory, "");
+    session.selection_file_name = session.data_file_name;
+    session.carried_file_name = session.data_file_name;
 }
 
 void set_colours(const StoredColours& stored) {

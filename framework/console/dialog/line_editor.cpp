@@ -91,9 +91,15 @@ private:
                 break;
             default:
                 if (!is_printable(key)) return key;
-                type(character_of(key));
+                if (takes(character_of(key))) type(character_of(key));
         }
         return std::nullopt;
+    }
+
+    /// A file name, or a field of symbols, passes over the control codes that show as glyphs.
+    bool takes(char character) const {
+        const bool glyph_code = static_cast<unsigned char>(character) < ' ';
+        return !glyph_code || (field_.takes_glyph_codes && field_.kind != FieldKind::file_name);
     }
 
     int length() const { return static_cast<int>(edit_.text.size()); }
@@ -126,7 +132,7 @@ private:
     }
 
     Key abandon() {
-        edit_ = at_entry_;
+        if (!field_.esc_keeps_text) edit_ = at_entry_;
         edit_.cursor = 0;
         return Key::esc;
     }

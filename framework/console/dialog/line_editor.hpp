@@ -23,12 +23,15 @@ struct LineField {
     int line_width = 0;  ///< a longer field wraps; 0 keeps it on one row
     bool first_key_replaces = false;
     FieldKind kind = FieldKind::text;
-    bool report_up_down = false;  ///< Up and Down end the edit as themselves instead of as Enter
+    bool report_up_down = false;    ///< Up and Down end the edit as themselves instead of as Enter
+    bool esc_keeps_text = false;    ///< for a text that is offered again after Esc
+    bool takes_glyph_codes = true;  ///< the control codes that show as glyphs; never in file names
 };
 
-/// Edits in place and returns the key that ended the edit: Enter, Esc (the text is as it was), or a
-/// function or control key that the editor has no use for. A file chosen in the picker ends
-/// the edit as Enter. With `first_key_replaces` the cursor must start at 0 to have that effect.
+/// Edits in place and returns the key that ended the edit: Enter, Esc (the text is as it was,
+/// unless the field keeps it), or a function or control key that the editor has no use for. A file
+/// chosen in the picker ends the edit as Enter. With `first_key_replaces` the cursor must start at
+/// 0 to have that effect.
 Key con_edit_line(const LineField& field, EditText& edit);
 
 /// Edits until Enter or Esc. Empty after Esc. The cursor starts behind the text offered, unless the

@@ -25,7 +25,7 @@ struct SessionState {
     std::string carried_file_name;
     std::string data_file_name;
     DataFileState data_file_state = DataFileState::none;
-    std::string work_directory;  ///< empty, checked and ending in a separator, or behind a blank
+    std::string work_directory;  ///< empty, checked and as typed, or behind a blank
     std::string selection_file_name;
     std::string selection_file_header;
     SelectionState selection_state = SelectionState::off;

@@ -53,6 +53,12 @@ std::size_t dat_bare_name_start(std::string_view path) {
     return separator == std::string_view::npos ? 0 : separator + 1;
 }
 
+std::string dat_in_directory(std::string_view directory, std::string_view name) {
+    std::string path(directory);
+    if (!path.empty() && dat_bare_name_start(path) != path.size()) path += '/';
+    return path += name;
+}
+
 std::string con_file_extension(std::string_view name) {
     name = trim_end(name);
     const auto point = dat_extension_position(name);
@@ -89,7 +95,7 @@ DirectoryListing dat_list_directory(std::string_view path) {
     for (std::string& name : platform::find_files(pattern)) {
         // Without a point of its own the name would be completed to that of another file.
         if (name.find('.') == std::string::npos) name += '.';
-        if (name.front() == '.') continue;
+        if (name.front() == '.' || !dat_validate_file_name(name)) continue;
         if (listing.names.size() == MAX_ENTRIES) {
             listing.failure = DirectoryListing::Failure::too_many_files;
             break;

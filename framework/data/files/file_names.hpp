@@ -12,6 +12,10 @@ inline constexpr int FILE_NAME_LENGTH = 40;
 /// Where the last component of a path starts.
 std::size_t dat_bare_name_start(std::string_view path);
 
+/// A name in a directory as it was typed: "/" joins them, unless the directory ends in a separator.
+/// An empty directory leaves the name as it is.
+std::string dat_in_directory(std::string_view directory, std::string_view name);
+
 /// Of the last component, without its point, in capitals.
 std::string con_file_extension(std::string_view name);
 
@@ -29,7 +33,8 @@ struct DirectoryListing {
     std::optional<Failure> failure;
 };
 
-/// The files of a pattern, or those with the extension of a plain name.
+/// The files of a pattern, or those with the extension of a plain name. A name that could not be
+/// opened as typed, such as one with a blank, is not listed.
 DirectoryListing dat_list_directory(std::string_view path);
 
 }  // namespace zem

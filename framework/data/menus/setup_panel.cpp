@@ -45,13 +45,14 @@ std::optional<std::string> enter_data_file_name(int row) {
     con_show_hint_line(Hint::file_name);
     std::optional<std::string> typed =
         session.data_file_name.empty() ? "noname" : session.data_file_name;
-    const PromptedField prompted{.field = {.row = row,
-                                           .column = 2,
-                                           .capacity = FILE_NAME_LENGTH,
-                                           .first_key_replaces = *typed != session.work_directory,
-                                           .kind = FieldKind::file_name},
-                                 .label = "Enter DATA file name",
-                                 .keys_at = {row + 1, 24}};
+    const PromptedField prompted{
+        .field = {.row = row,
+                  .column = 2,
+                  .capacity = FILE_NAME_LENGTH,
+                  .first_key_replaces = *typed != dat_in_directory(session.work_directory, ""),
+                  .kind = FieldKind::file_name},
+        .label = "Enter DATA file name",
+        .keys_at = {row + 1, 24}};
     while ((typed = con_edit_prompted_fields(prompted, *typed))) {
         if (auto name = dat_check_file_name(*typed)) return name;
     }

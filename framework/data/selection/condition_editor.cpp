@@ -73,7 +73,8 @@ bool dat_run_condition_editor(EditText& edit, bool& include, std::size_t next_he
     const LineField field{.row = legend_row() + 2,
                           .column = 3,
                           .capacity = CONDITION_LENGTH,
-                          .line_width = CONDITION_LINE_LENGTH};
+                          .line_width = CONDITION_LINE_LENGTH,
+                          .esc_keeps_text = true};
     while (true) {
         dat_draw_condition_editor(include);
         switch (con_edit_line(field, edit)) {

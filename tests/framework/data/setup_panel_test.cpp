@@ -178,6 +178,16 @@ TEST_F(ModuleMenuPanel, AnAbandonedConditionIsOfferedAgain) {
     EXPECT_THAT(values_read(), ElementsAre(2, 3, 4));
 }
 
+TEST_F(ModuleMenuPanel, EscKeepsWhatWasTypedLast) {
+    test::load_data_file("A.ZEM");
+    run("<f8>ev1=2<f8><f8> or v1=3<esc>g");
+    EXPECT_EQ(dat_selection().text, "v1=2 or v1=3");
+    run("<f8>e<end> or v1=4<esc>g");
+    EXPECT_EQ(dat_selection().text, "v1=2 or v1=3 or v1=4");
+    run("<f8>e<enter>yng");
+    EXPECT_THAT(values_read(), ElementsAre(1));
+}
+
 TEST_F(ModuleMenuPanel, AcceptanceOpensTheOutputDevice) {
     test::load_data_file("A.ZEM");
     run("<f4>g<enter><enter>");

@@ -125,6 +125,11 @@ TEST_F(FilePicker, ListsTheDataFilesOfTheWorkDirectoryForAnEmptyField) {
     EXPECT_EQ(con_pick_file(" ", 40), "work/b.zem");
     EXPECT_FALSE(was_shown("a.txt"));
     EXPECT_FALSE(was_shown("c.zem"));
+
+    // As the session keeps it, without a separator at its end.
+    con_session().work_directory = "work";
+    type("<enter>");
+    EXPECT_EQ(con_pick_file(" ", 40), "work/b.zem");
 }
 
 TEST_F(FilePicker, LeavesCtrlCAtAPromptHarmless) {

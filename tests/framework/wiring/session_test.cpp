@@ -21,7 +21,7 @@ using Records = std::vector<std::string>;
 const Records FULL_STATE{
     "Trial 7",
     "carried.any",
-    "data.ZEM                                sub\\",
+    "data.ZEM                                sub",
     "young.SEL                                                 3 119 2",
     "    2    2    3    3    7    4    1    1    2    0  907 6425   19    1",
     "sub/        31  30  28  27  23   7   9  132    3    6 2573    1   72 1 2 9",
@@ -95,7 +95,7 @@ TEST_F(Session, LeavesTheDefaultsWhenThereWasNoFile) {
 TEST_F(Session, AShortFileKeepsOnlyTheWorkDirectoryAndTheCarriedWords) {
     const StoredSession left = run(Records(FULL_STATE.begin(), FULL_STATE.begin() + 5),
                                    [] { EXPECT_FALSE(con_keys_are_played()); });
-    EXPECT_EQ(left.session.data_file_name, "sub\\");
+    EXPECT_EQ(left.session.data_file_name, "sub/");
     EXPECT_EQ(left.session.data_file_state, DataFileState::none);
     EXPECT_EQ(left.output.output_mode, OutputMode::off);
     EXPECT_EQ(left.output.job_header, "");
@@ -113,8 +113,10 @@ TEST_F(Session, BringsStoredValuesIntoTheirRanges) {
     const Repair repairs[] = {
         {1, 6, "\0"s, " "},
         {3, 1, "data    ", "data.ZEM"},
-        {3, 1, "        ", "sub\\    "},
-        {3, 41, "sub ", "sub\\"},
+        {3, 1, "        ", "sub/    "},
+        {3, 41, "sub ", "sub "},
+        {3, 41, "sub\\", "sub "},
+        {3, 41, "sub/", "sub/"},
         {3, 41, "gone", "    "},
         {3, 41, " gone", " gone"},
         {4, 58, " 140", " 132"},

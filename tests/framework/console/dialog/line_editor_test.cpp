@@ -69,6 +69,19 @@ TEST_F(EditedLine, APatternInAFileNameFieldOpensThePicker) {
     EXPECT_EQ(con_edit_text_field(field, "*.zem"), "typed");
 }
 
+TEST_F(EditedLine, AFileNameOrAFieldOfSymbolsTakesNoControlCode) {
+    // Ctrl-A, which the key script writes as the glyph of its code.
+    const std::string ctrl_a = "☺";
+    type("a" + ctrl_a + "b<enter>a" + ctrl_a + "b<enter>a" + ctrl_a + "b<enter>");
+    EXPECT_EQ(con_edit_text_field({1, 1, 10}, ""), std::string("a\x01") + "b");
+    EXPECT_EQ(con_edit_text_field(
+                  {.row = 1, .column = 1, .capacity = 10, .kind = FieldKind::file_name}, ""),
+              "ab");
+    EXPECT_EQ(con_edit_text_field(
+                  {.row = 1, .column = 1, .capacity = 10, .takes_glyph_codes = false}, ""),
+              "ab");
+}
+
 TEST_F(EditedLine, APromptedFieldClearsItsTexts) {
     const auto before = con_frame().cells;
     type("s<enter>");

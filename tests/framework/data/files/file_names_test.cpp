@@ -28,6 +28,16 @@ TEST(FileNames, AreCompletedInTheirLastComponentOnly) {
         EXPECT_EQ(dat_complete_file_name(invalid), std::nullopt) << invalid;
     }
 
+    const std::pair<const char*, const char*> in_directories[] = {{"", "A.ZEM"},
+                                                                  {"wd", "wd/A.ZEM"},
+                                                                  {"wd/", "wd/A.ZEM"},
+                                                                  {"a\\b\\", "a\\b\\A.ZEM"},
+                                                                  {"C:", "C:A.ZEM"}};
+    for (const auto& [directory, path] : in_directories) {
+        EXPECT_EQ(dat_in_directory(directory, "A.ZEM"), path) << directory;
+    }
+    EXPECT_EQ(dat_in_directory("/home/wd", ""), "/home/wd/");
+
     EXPECT_EQ(dat_replace_extension("SURV.ZEM", "s"), "SURV.s");
     EXPECT_EQ(dat_replace_extension("../d", "s"), "../d.s");
     EXPECT_EQ(con_file_extension("a.b/surv.zem"), "ZEM");
@@ -37,7 +47,9 @@ TEST(FileNames, AreCompletedInTheirLastComponentOnly) {
 TEST(DirectoryListing, HasTheFilesOfAPatternOrOfAnExtension) {
     const WorkFolder folder;
     std::filesystem::create_directories("v1.0/SUB.ZEM");
-    for (const char* name : {"ZEBRA.ZEM", "ALPHA.ZEM", "MID", "A_LONG_NAME.ZEM", ".hidden"}) {
+    // Nor are names listed that cannot be typed: with a blank, a "~" or no letter.
+    for (const char* name : {"ZEBRA.ZEM", "ALPHA.ZEM", "MID", "A_LONG_NAME.ZEM", ".hidden",
+                             "two words.ZEM", "old~1.ZEM", "1234.567"}) {
         write_file(std::filesystem::path("v1.0") / name, "");
     }
 
