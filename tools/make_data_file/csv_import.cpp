@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <limits>
 #include <map>
 #include <vector>
@@ -125,6 +126,8 @@ public:
     }
 
     const Variable& variable() const { return variable_; }
+    const std::string& title() const { return title_; }
+    bool holds_numbers() const { return has_numbers_; }
 
 private:
     float code_of(std::string_view word) {
@@ -165,6 +168,20 @@ std::vector<Column> survey(CsvRows& rows, ValueSize value_size) {
     return columns;
 }
 
+/// Empty when the file reads the value back as it is, allowing for rounding, else what it reads
+/// back: the missing-data code (an empty reading) or a number that has lost its digits.
+std::optional<std::optional<double>> altered(double value, ValueSize value_size) {
+    const double stored = value_size == ValueSize::single_precision
+                              ? con_real4_to_real8(con_real8_to_real4(value))
+                              : value;
+    if (stored == DEFAULT_MISSING_CODE) return std::optional<double>();
+    if (value != 0 && std::abs(stored) < std::numeric_limits<float>::min() &&
+        value_size == ValueSize::single_precision) {
+        return std::optional(stored);
+    }
+    return std::nullopt;
+}
+
 bool write_cases(std::string_view csv, std::span<Column> columns, std::string_view target,
                  const ImportOptions& options) {
     DataDescription description{.header = options.header, .value_size = options.value_size};
@@ -179,6 +196,14 @@ bool write_cases(std::string_view csv, std::span<Column> columns, std::string_vi
     while (rows.next_case(columns.size())) {
         for (std::size_t i = 0; i < columns.size(); ++i) {
             values[i] = columns[i].value_of(rows.cell(i));
+            if (!columns[i].holds_numbers() || rows.cell(i).empty()) continue;
+            if (const auto reading = altered(values[i], options.value_size)) {
+                options.on_altered_value({.line = rows.line(),
+                                          .column_number = i + 1,
+                                          .column = columns[i].title(),
+                                          .cell = std::string(rows.cell(i)),
+                                          .reads_as = *reading});
+            }
         }
         if (!writer->add_case(values)) return false;
     }

@@ -15,6 +15,8 @@ constexpr const char* USAGE =
 
 The first row of the CSV file names the variables. An empty cell is missing data (-9999).
 A column of words gets text values, coded 1, 2, ... in the order of their first appearance.
+A number that the file would read back otherwise, -9999 as missing or a value below 1E-38 as 0
+in 4 bytes, is named with its line and column; the file is written all the same.
 
   --double       write 8-byte values in place of 4-byte ones
   --header TEXT  the file header, up to 80 characters
@@ -56,6 +58,17 @@ int fail(const std::string& place, const std::string& message) {
     return EXIT_FAILURE;
 }
 
+void report_altered_value(const std::string& input, const zem::AlteredValue& value) {
+    std::cerr << input << ": line " << value.line << ", column " << value.column_number << " ("
+              << value.column << "): " << value.cell;
+    if (!value.reads_as) {
+        std::cerr << " reads as missing, since it is the missing-value code\n";
+        return;
+    }
+    std::cerr << " reads as " << *value.reads_as
+              << " in 4-byte values; --double keeps small values\n";
+}
+
 int convert(const Arguments& arguments) {
     const auto input = zem::platform::File::open(arguments.input);
     const auto csv = input ? contents_of(*input) : std::nullopt;
@@ -67,7 +80,11 @@ int convert(const Arguments& arguments) {
     }
     if (input->is_named(target)) return fail(arguments.output, "is the input file");
 
-    const auto error = zem::import_csv(*csv, target, arguments.options);
+    zem::ImportOptions options = arguments.options;
+    options.on_altered_value = [&](const zem::AlteredValue& value) {
+        report_altered_value(arguments.input, value);
+    };
+    const auto error = zem::import_csv(*csv, target, options);
     if (!error) return EXIT_SUCCESS;
     if (error->line == 0) return fail(arguments.output, error->message);
     return fail(arguments.input + ": line " + std::to_string(error->line), error->message);

@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 #include "platform/code_page.hpp"
 #include "tests/support/work_folder.hpp"
 
@@ -53,6 +55,29 @@ TEST(CsvImport, TakesNumbersWordsAndEmptyCellsAsASpreadsheetWritesThem) {
 TEST(CsvImport, ABlankLineOfASingleColumnIsMissingData) {
     const WorkFolder folder;
     EXPECT_THAT(all_values(imported("X\n0.3\n\n2\n")), ElementsAre(0.3F, -9999, 2));
+}
+
+TEST(CsvImport, NamesTheNumbersThatTheFileCannotHoldAndWritesThemAllTheSame) {
+    const WorkFolder folder;
+    const std::string csv = "N,X\n1,-9999\n2,1E-50\n3,-9999.0001\n4,2E-40\n5,1E-30\n-9999,0\n";
+    std::vector<std::string> reports;
+    const auto report = [&](const AlteredValue& value) {
+        std::ostringstream text;
+        text << value.line << ' ' << value.column_number << ' ' << value.column << ' ' << value.cell
+             << " as " << (value.reads_as ? std::to_string(*value.reads_as) : "missing");
+        reports.push_back(text.str());
+    };
+    const DataFile file = imported(csv, {.on_altered_value = report});
+    EXPECT_THAT(reports, ElementsAre("2 2 X -9999 as missing", "3 2 X 1E-50 as 0.000000",
+                                     "4 2 X -9999.0001 as missing", "5 2 X 2E-40 as 0.000000",
+                                     "7 1 N -9999 as missing"));
+    EXPECT_THAT(all_values(file),
+                ElementsAre(1, -9999, 2, 0, 3, -9999, 4, 2E-40F, 5, 1E-30F, -9999, 0));
+
+    // 8-byte values hold small numbers and all but the code itself.
+    reports.clear();
+    imported(csv, {.value_size = ValueSize::double_precision, .on_altered_value = report});
+    EXPECT_THAT(reports, ElementsAre("2 2 X -9999 as missing", "7 1 N -9999 as missing"));
 }
 
 TEST(CsvImport, ABadLineIsNamedAndNothingIsWritten) {
