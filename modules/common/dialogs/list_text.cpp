@@ -120,10 +120,35 @@ private:
     ParsedList result_;
 };
 
+/// Every variable that the other list leaves, up to the most the list takes, as ranges.
+std::string all_free_variables(const ListRules& rules) {
+    std::string text;
+    int taken = 0;
+    const auto is_free = [&](int variable) {
+        return variable <= rules.variable_count && !contains(rules.other_list, variable);
+    };
+    for (int first = 1; first <= rules.variable_count && taken < rules.maximum_count; ++first) {
+        if (!is_free(first)) continue;
+        int last = first;
+        while (is_free(last + 1) && taken + (last - first + 1) < rules.maximum_count)
+            ++last;
+        taken += last - first + 1;
+        text += (text.empty() ? "" : " ") + std::to_string(first);
+        if (last > first) text += "-" + std::to_string(last);
+        first = last;
+    }
+    return text;
+}
+
 }  // namespace
 
 ParsedList parse_list_text(std::string_view text, const ListRules& rules) {
-    return ListParser(text, rules).parse();
+    if (text.find('*') == std::string_view::npos) return ListParser(text, rules).parse();
+    std::string all = all_free_variables(rules);
+    if (all.size() > rules.longest_text) return ListParser(text, rules).parse();
+    ParsedList parsed = ListParser(all, rules).parse();
+    parsed.text = std::move(all);
+    return parsed;
 }
 
 }  // namespace zem

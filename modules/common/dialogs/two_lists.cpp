@@ -121,7 +121,9 @@ private:
             parse_list_text(field.edit.text, {.list = field.place.which,
                                               .variable_count = dat_current_file().variable_count(),
                                               .maximum_count = field.request.maximum_count,
-                                              .other_list = other_than(field).variables});
+                                              .other_list = other_than(field).variables,
+                                              .longest_text = TEXT_LENGTH});
+        if (parsed.text) field.edit.text = *parsed.text;
         field.variables = std::move(parsed.variables);
         field.was_read = true;
         if (parsed.error) {

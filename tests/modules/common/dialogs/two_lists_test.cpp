@@ -1,5 +1,6 @@
 #include "modules/common/dialogs/two_lists.hpp"
 
+#include "framework/data/cases/current_file.hpp"
 #include "tests/support/patients.hpp"
 
 namespace zem {
@@ -38,6 +39,14 @@ TEST_F(TwoListSelection, NoVariableGetsIntoBothLists) {
 TEST_F(TwoListSelection, WarnsWhenARangePassesOverTheOtherList) {
     EXPECT_EQ(select("2<enter>1-4<enter> "), (TwoLists{{{2}, {1, 3, 4}}}));
     EXPECT_TRUE(was_shown(" WARNING: Duplicate variables in variable list 2 are ignored"));
+}
+
+TEST_F(TwoListSelection, AStarShowsTheVariablesItStandsFor) {
+    const int last = dat_current_file().variable_count();
+    EXPECT_EQ(select("1<enter>*<enter>")->back().size(), static_cast<std::size_t>(last - 1));
+    EXPECT_EQ(texts.back(), "2-" + std::to_string(last));
+    select("<esc>");
+    EXPECT_TRUE(was_shown("2-" + std::to_string(last)));
 }
 
 TEST_F(TwoListSelection, AListStaysEmptyOnlyWhereTheCallerAllowsIt) {
