@@ -52,19 +52,37 @@ bool is_open_unit(const std::optional<FileUnit>& unit, std::string_view name) {
     return unit && unit->file.is_named(name);
 }
 
+/// The last component of the name as it leads to a file: "name." stands for "name".
+std::string bare_name_of(std::string_view name) {
+    std::string_view bare = name.substr(dat_bare_name_start(name));
+    if (bare.ends_with('.')) bare.remove_suffix(1);
+    return con_to_upper(bare);
+}
+
+/// Whether the name leads to that file of the working folder, or would once it is written: a name
+/// there is found whatever the case of its letters.
+bool names_working_file(std::string_view name, std::string_view file_name) {
+    if (platform::same_file_or_place(name, file_name)) return true;
+    const std::string folder(name.substr(0, dat_bare_name_start(name)));
+    return bare_name_of(name) == con_to_upper(file_name) &&
+           platform::same_file(folder.empty() ? "." : folder, ".");
+}
+
 bool is_macro_file(std::string_view name) {
-    if (platform::same_file_or_place(name, MACRO_RECORDING_NAME)) return true;
+    if (names_working_file(name, MACRO_RECORDING_NAME)) return true;
     for (int number = 1; number <= MACRO_COUNT; ++number) {
-        if (platform::same_file_or_place(name, con_macro_file_name(number))) return true;
+        if (names_working_file(name, con_macro_file_name(number))) return true;
     }
     return false;
 }
 
+/// A help file, or a file that would be taken for one wherever it is, since help files are looked
+/// for in the working folder first and then along the path.
 bool is_help_file(std::string_view name) {
-    return std::ranges::any_of(HELP_FILE_CODES, [name](std::string_view code) {
-        const std::optional<std::string> path =
-            platform::find_help_file(std::string(code) + ".HLP");
-        return path && platform::same_file(name, *path);
+    return std::ranges::any_of(HELP_FILE_CODES, [&](std::string_view code) {
+        const std::string help_name = std::string(code) + ".HLP";
+        const std::optional<std::string> path = platform::find_help_file(help_name);
+        return bare_name_of(name) == help_name || (path && platform::same_file(name, *path));
     });
 }
 
@@ -73,7 +91,7 @@ bool is_help_file(std::string_view name) {
 std::optional<std::string_view> in_use_as(std::string_view name) {
     if (dat_is_current_file(name)) return "the data file";
     if (is_open_unit(con_macro_state().file, name)) return "the key file";
-    if (platform::same_file_or_place(name, STATE_FILE_NAME)) return "the session file";
+    if (names_working_file(name, STATE_FILE_NAME)) return "the session file";
     if (is_macro_file(name)) return "a macro file";
     if (is_help_file(name)) return "a help file";
     if (platform::is_program(name)) return "a program";

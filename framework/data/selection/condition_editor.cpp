@@ -1,5 +1,6 @@
 #include "framework/data/selection/condition_editor.hpp"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -61,9 +62,12 @@ void show_help_line(std::size_t index) {
                  Colour::prompt);
 }
 
+/// The message, at least 30 wide, stops short of the advice at column 47.
 void show_error(std::string_view message) {
+    constexpr std::size_t WIDTH = 30;
     con_clear_bottom_line();
-    con_put_text(con_row_from_bottom(0), 1, " " + padded(message, 30) + " ", Colour::message);
+    con_put_text(con_row_from_bottom(0), 1,
+                 " " + padded(message, std::max(WIDTH, message.size())) + " ", Colour::message);
     con_put_text(con_row_from_bottom(0), 47, "edit logical expression or ESCape");
 }
 

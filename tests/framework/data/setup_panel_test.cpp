@@ -178,6 +178,14 @@ TEST_F(ModuleMenuPanel, AnAbandonedConditionIsOfferedAgain) {
     EXPECT_THAT(values_read(), ElementsAre(2, 3, 4));
 }
 
+TEST_F(ModuleMenuPanel, ATextThatSeveralMatchInAnyCaseIsRefusedWithTheirNames) {
+    test::write_data_file("ANSWERS.ZEM", "N,ANSWER\n1,Yes\n2,yes\n3,YES\n4,yes\n5,no\n");
+    test::load_data_file("ANSWERS.ZEM");
+    run("<f8>e<f8>v2='yEs'<enter><ctrl_backspace>v2='yes'<enter>yng");
+    EXPECT_TRUE(was_shown(" Write one as it is: 'Yes' 'yes' 'YES'        edit logical expression"));
+    EXPECT_THAT(values_read(), ElementsAre(2, 4));
+}
+
 TEST_F(ModuleMenuPanel, EscKeepsWhatWasTypedLast) {
     test::load_data_file("A.ZEM");
     run("<f8>ev1=2<f8><f8> or v1=3<esc>g");
@@ -252,6 +260,17 @@ TEST_F(FilesOfTheSystem, AListingTakesThePlaceOfNone) {
     EXPECT_EQ(beeps(), std::ssize(FILES));
     expect_unchanged();
     EXPECT_TRUE(out_control().disk_listing.value().file.is_named("c.ZEM"));
+}
+
+TEST_F(ModuleMenuPanel, AListingBecomesNoFileThatTheSystemWouldReadLater) {
+    // Not there yet, but each would be found under its own name, whatever the case.
+    test::load_data_file("A.ZEM");
+    run("<f4>gCONF_ZEM.<enter> ./zemalt05.MAC<enter> sub/dis.hlp<enter> c<enter><enter>");
+    EXPECT_EQ(beeps(), 3);
+    EXPECT_TRUE(out_control().disk_listing.value().file.is_named("c.ZEM"));
+    for (const char* name : {"CONF_ZEM", "zemalt05.MAC", "conf_zem"}) {
+        EXPECT_FALSE(std::filesystem::exists(name)) << name;
+    }
 }
 
 TEST_F(FilesOfTheSystem, ASavedConditionTakesThePlaceOfAnotherConditionOnly) {
