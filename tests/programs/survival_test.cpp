@@ -149,6 +149,31 @@ TEST_F(SurvivalProgram, ProductLimit) {
                 AllOf(HasSubstr("(median)"), Not(HasSubstr("censoring indicator"))));
 }
 
+// Weights of 0.07 * 100 and 2 - 2^-52, as another program computes them, are 7 and 2 copies, as in
+// a 4-byte file. R: d <- ovarian; i <- seq_len(nrow(d)); w <- ifelse(i %% 3 == 0, 0.07 * 100,
+// ifelse(i %% 3 == 1, 2 - 2^-52, 1)); survfit(Surv(futime, fustat) ~ 1, d[rep(i, round(w)), ])
+// has 83 cases, 29 deaths and S(156) = .879518 with a standard error of .035731.
+TEST_F(SurvivalProgram, ProductLimitOfWeightsNearWholeNumbers) {
+    const CsvTable ovarian("survival/ovarian");
+    std::string csv = "TIME,STATUS,W\n";
+    const char* const weights[] = {"1.9999999999999998", "1", "7.0000000000000009"};
+    for (std::size_t i = 0; i < ovarian.rows(); ++i) {
+        std::ostringstream row;
+        row << *ovarian.at(i, "TIME") << ',' << *ovarian.at(i, "STATUS") << ',' << weights[i % 3]
+            << '\n';
+        csv += row.str();
+    }
+    choose_data(csv, "kv1<enter>e2<enter>1<enter>0<enter><enter>");
+    weight_variable = 3;
+    run(print("p"));
+    EXPECT_THAT(row("valid observations:"), ElementsAre(83, 26));
+    EXPECT_THAT(row("uncensored:"), ElementsAre(29, 34.94));
+    // A row for each copy; the last at a time holds the estimate after it.
+    const std::vector<double> at_156 = row("│  156.000 │");
+    ASSERT_EQ(at_156.size(), 14U);
+    EXPECT_THAT(std::vector(at_156.end() - 2, at_156.end()), ElementsAre(0.879518, 0.035731));
+}
+
 /// The texts of the second column of every row of cells in a printed table.
 std::vector<std::string> second_cells(const std::string& listing) {
     std::vector<std::string> texts;
