@@ -219,8 +219,8 @@ private:
         constants_.push_back(value);
     }
 
-    std::string_view as_typed_;
-    std::string text_;  ///< in capitals, but for quoted texts
+    std::string_view as_typed_;  ///< where quoted texts are taken from, in their own case
+    std::string text_;           ///< in capitals
     const DataDescription& data_;
     std::size_t next_ = 0;
     std::vector<InfixToken> tokens_;
