@@ -191,16 +191,33 @@ bool same_file_or_place(std::string_view first, std::string_view second) {
     const auto first_status = status_of_path(first_path);
     const auto second_status = status_of_path(second_path);
     if (first_status || second_status) return identical(first_status, second_status);
-    std::error_code first_error;
-    std::error_code second_error;
-    const auto first_place = std::filesystem::weakly_canonical(first_path, first_error);
-    const auto second_place = std::filesystem::weakly_canonical(second_path, second_error);
-    return !first_error && !second_error && first_place == second_place;
+    std::error_code error;
+    const auto place = [&error](const std::string& path) {
+        const std::filesystem::path absolute = std::filesystem::absolute(path, error);
+        return error ? absolute : std::filesystem::weakly_canonical(absolute, error);
+    };
+    const std::filesystem::path first_place = place(first_path);
+    if (error) return false;
+    const std::filesystem::path second_place = place(second_path);
+    return !error && first_place == second_place;
 }
 
+/// Some file systems let every file be run, so a program must also begin as one: a binary of this
+/// system or a script.
 bool is_program(std::string_view name) {
+    constexpr std::string_view BINARY =
+        "\x7F"
+        "ELF";
+    constexpr std::string_view SCRIPT = "#!";
     const auto status = status_of_path(native_path(name));
-    return status && S_ISREG(status->st_mode) && (status->st_mode & (S_IXUSR | S_IXGRP | S_IXOTH));
+    if (!status || !S_ISREG(status->st_mode) ||
+        (status->st_mode & (S_IXUSR | S_IXGRP | S_IXOTH)) == 0) {
+        return false;
+    }
+    const std::optional<File> file = File::open(name);
+    std::string start(BINARY.size(), '\0');
+    start.resize(file ? file->read_at(0, start) : 0);
+    return start.starts_with(BINARY) || start.starts_with(SCRIPT);
 }
 
 bool delete_file(std::string_view name) {

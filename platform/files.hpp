@@ -79,7 +79,7 @@ bool same_file(std::string_view first, std::string_view second);
 /// `same_file`, or, when neither exists yet, whether both names lead to the same place.
 bool same_file_or_place(std::string_view first, std::string_view second);
 
-/// A plain file that may be run.
+/// A plain file that may be run and begins as a program does.
 bool is_program(std::string_view name);
 bool delete_file(std::string_view name);
 bool rename_file(std::string_view from, std::string_view to);

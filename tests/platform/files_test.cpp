@@ -57,6 +57,42 @@ TEST_F(Files, TheExactNameComesFirstThenOneThatIgnoresCase) {
     EXPECT_TRUE(fs::exists("Data/Né"));
 }
 
+TEST_F(Files, AProgramMayBeRunAndBeginsAsOne) {
+    const struct {
+        const char* name;
+        std::string bytes;
+        bool runs;
+        bool program;
+    } files[] = {
+        {"binary",
+         "\x7F"
+         "ELF\2\1",
+         true, true},
+        {"script", "#!/bin/sh\n", true, true},
+        {"listing", "results\n", true, false},  // as every file is on some file systems
+        {"idle", "#!/bin/sh\n", false, false},
+        {"empty", "", true, false},
+    };
+    for (const auto& file : files) {
+        write_file(file.name, file.bytes);
+        if (file.runs) fs::permissions(file.name, fs::perms::owner_exec, fs::perm_options::add);
+        EXPECT_EQ(is_program(file.name), file.program) << file.name;
+    }
+    EXPECT_TRUE(is_program("SCRIPT."));
+    EXPECT_FALSE(is_program("gone"));
+    fs::create_directory("folder");
+    EXPECT_FALSE(is_program("folder"));
+}
+
+TEST_F(Files, AFileOrThePlaceOfOneThatIsNotThereYet) {
+    write_file("there", "");
+    fs::create_directory("sub");
+    EXPECT_TRUE(same_file_or_place("THERE", "./there"));
+    EXPECT_TRUE(same_file_or_place("sub/../later", "later"));
+    EXPECT_FALSE(same_file_or_place("there", "later"));
+    EXPECT_FALSE(same_file_or_place("sub/later", "later"));
+}
+
 TEST_F(Files, FoldersAndPipesDoNotOpen) {
     fs::create_directory("folder");
     ASSERT_EQ(mkfifo("pipe", 0600), 0);
