@@ -63,6 +63,49 @@ Decimal to_decimal(double value, int digits) {
     return number;
 }
 
+/// The exact decimal expansion of a finite double, which has at most 767 significant digits.
+Decimal exact_decimal(double magnitude) {
+    std::array<char, 800> buffer{};
+    const auto written = std::to_chars(buffer.data(), buffer.data() + buffer.size(), magnitude,
+                                       std::chars_format::scientific, 770);
+    const std::string text(buffer.data(), written.ptr);
+    const std::size_t letter = text.find('e');
+    Decimal number{.digits = text.substr(0, letter)};
+    std::erase(number.digits, '.');
+    number.exponent = std::stoi(text.substr(letter + 1)) + 1;
+    return number;
+}
+
+/// Whether |value| reaches the midpoint 0.d1...dk5 x 10^exponent. The value itself decides, not
+/// digits that were rounded already: 1.2345E-5 is stored a little below the tie and so shows
+/// .1234E-4. An exact tie rounds away from zero.
+bool reaches_midpoint(double value, std::string_view digits, int exponent) {
+    const double magnitude = std::abs(value);
+    const std::string midpoint =
+        std::string(digits) + "5e" + std::to_string(exponent - length(digits) - 1);
+    double nearest = 0;
+    const auto parsed =
+        std::from_chars(midpoint.data(), midpoint.data() + midpoint.size(), nearest);
+    if (parsed.ec == std::errc{} && magnitude != nearest) return magnitude > nearest;
+
+    // The value is the double nearest the midpoint, so only its exact digits can tell.
+    const Decimal expanded = exact_decimal(magnitude);
+    if (expanded.exponent != exponent) return expanded.exponent > exponent;
+    std::string wanted = std::string(digits) + '5';
+    std::string have = expanded.digits;
+    const std::size_t size = std::max(wanted.size(), have.size());
+    wanted.resize(size, '0');
+    have.resize(size, '0');
+    return have >= wanted;
+}
+
+/// Whether the digits of `number` up to place `shown` (0-based, may be 0 or below) round up.
+bool rounds_up(double value, const Decimal& number, int shown) {
+    if (number.is_zero()) return false;
+    if (shown <= 0) return reaches_midpoint(value, "", number.exponent - shown);
+    return reaches_midpoint(value, number.run(0, shown), number.exponent);
+}
+
 /// What a row of nines rounds up to. It keeps the count of significant digits: 99999 is 10E4.
 Decimal next_power_of_ten(Decimal number) {
     number.digits = "1";
@@ -75,7 +118,7 @@ struct Layout {
     int indent = 0;
     char filler = ' ';
     std::string mantissa;
-    char next_digit = '0';
+    int shown = 0;  ///< places of the number's digits that the mantissa holds; may be 0 or below
     std::string exponent;
 };
 
@@ -94,7 +137,7 @@ std::optional<Layout> exponent_form(const Decimal& number, int room) {
     const std::string exponent = "E" + std::to_string(number.exponent - count);
     return Layout{.indent = room - count - length(exponent),
                   .mantissa = number.run(0, count),
-                  .next_digit = number.digit(count),
+                  .shown = count,
                   .exponent = exponent};
 }
 
@@ -103,9 +146,7 @@ std::optional<Layout> negative_exponent_form(const Decimal& number, int room) {
     const std::string exponent = "E" + std::to_string(number.exponent);
     const int count = std::min(number.significant, room - 1 - length(exponent));
     if (count < 1) return std::nullopt;
-    return Layout{.mantissa = "." + number.run(0, count),
-                  .next_digit = number.digit(count),
-                  .exponent = exponent};
+    return Layout{.mantissa = "." + number.run(0, count), .shown = count, .exponent = exponent};
 }
 
 /// Picks the form for the `room` that the sign leaves. Empty when none fits.
@@ -131,7 +172,7 @@ std::optional<Layout> lay_out(const Decimal& number, const NumberFormat& format,
 
     Layout layout{.indent = spare - places,
                   .mantissa = number.run(0, whole_digits),
-                  .next_digit = number.digit(number.exponent + decimals)};
+                  .shown = number.exponent + decimals};
     if (!pointless) layout.mantissa += "." + number.run(number.exponent, decimals);
     if (pointless && format.zero_filled && room == format.width) layout.filler = '0';
     return layout;
@@ -150,35 +191,35 @@ bool increment(std::string& mantissa) {
     return true;
 }
 
-std::string format_decimal(const Decimal& number, const NumberFormat& format);
+std::string format_decimal(double value, const Decimal& number, const NumberFormat& format);
 
 /// For a number whose rounding carried off the start of its field.
-std::string format_carried(const Decimal& number, NumberFormat format, int room) {
+std::string format_carried(double value, const Decimal& number, NumberFormat format, int room) {
     const Decimal rounded = next_power_of_ten(number);
     const auto layout = lay_out(rounded, format, room);
     const bool loses_exponent =
         format.negative_exponents && number.exponent < 0 && layout && layout->exponent.empty();
-    if (!loses_exponent) return format_decimal(rounded, format);
+    if (!loses_exponent) return format_decimal(value, rounded, format);
 
     // The fixed form has room for digits that the exponent form rounded away: -.095 is not -.1000.
     format.negative_exponents = false;
-    return format_decimal(number, format);
+    return format_decimal(value, number, format);
 }
 
-std::string format_decimal(const Decimal& number, const NumberFormat& format) {
+std::string format_decimal(double value, const Decimal& number, const NumberFormat& format) {
     const std::string sign = sign_of(number.negative, format);
     const int room = format.width - length(sign);
     auto layout = lay_out(number, format, room);
     if (!layout) return repeated('*', format.width);
     if (format.left_justified) layout->indent = 0;
 
-    if (layout->next_digit >= '5' && increment(layout->mantissa)) {
-        if (layout->indent == 0) return format_carried(number, format, room);
+    if (rounds_up(value, number, layout->shown) && increment(layout->mantissa)) {
+        if (layout->indent == 0) return format_carried(value, number, format, room);
         layout->mantissa.insert(0, 1, '1');
         --layout->indent;
     }
     // A fraction that rounds to zero without decimals would be a point and no figure.
-    if (layout->mantissa == ".") return format_decimal(to_decimal(0, format.digits), format);
+    if (layout->mantissa == ".") return format_decimal(0, to_decimal(0, format.digits), format);
 
     const std::string text =
         repeated(layout->filler, layout->indent) + sign + layout->mantissa + layout->exponent;
@@ -208,7 +249,7 @@ std::string con_format_real(std::optional<double> value, const NumberFormat& for
     if (!std::isfinite(*value)) {
         return format_mark(con_mark_of(*value).value_or(Mark::stars), format.width);
     }
-    return format_decimal(to_decimal(*value, format.digits), format);
+    return format_decimal(*value, to_decimal(*value, format.digits), format);
 }
 
 std::string con_format_integer(std::int64_t value, const NumberFormat& format) {
@@ -246,8 +287,9 @@ std::optional<int> con_count_decimals(double value, int width, int wanted) {
     if (!std::isfinite(value)) return std::nullopt;
     const Decimal number = to_decimal(value, std::min(width + 1, NumberFormat{}.digits));
     const int places = width - 1 - (number.negative ? 1 : 0);
-    const bool gains_digit = number.exponent >= 0 && number.digit(places) >= '5' &&
-                             number.run(0, places) == repeated('9', places);
+    const bool gains_digit = number.exponent >= 0 &&
+                             number.run(0, places) == repeated('9', places) &&
+                             rounds_up(value, number, places);
     const int decimals = places - std::max(number.exponent, 0) - (gains_digit ? 1 : 0);
     if (decimals < 0) return std::nullopt;
     return std::min(wanted, decimals);

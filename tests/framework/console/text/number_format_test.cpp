@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <bit>
 #include <cmath>
+#include <cstdio>
 #include <functional>
 #include <limits>
 #include <vector>
@@ -50,13 +52,52 @@ TEST(NumberFormat, RoundsAtTheNextDecimalPlace) {
         {-9.999, {5, 2}, "-10.0"},
         {0.9996, {4, 3}, "1.00"},
         {9.999, {.width = 6, .decimals = 2, .left_justified = true}, "10.00"},
-        {2.675, {5, 2}, " 2.68"},  // as typed, although the double lies just below
+        {2.675, {5, 2}, " 2.67"},  // the double lies just below the tie
+        {0.125, {5, 2}, "  .13"},  // an exact tie rounds away from zero
         {0.007, {5, 2}, "  .01"},
         {0.0007, {5, 2}, "  .00"},
         {0.7, {4, 0}, "  1."},
         {0.3, {4, 0}, "  0."},
         {-0.3, {4, 0}, "  0."},
     });
+}
+
+TEST(NumberFormat, RoundsFromTheValueNotFromItsRoundedDigits) {
+    const auto small = [](int width) {
+        return NumberFormat{.width = width, .decimals = 4, .negative_exponents = true};
+    };
+    expect_texts({
+        {1.2345e-5, small(8), ".1234E-4"},  // 1.23449999999999995E-5
+        {1.2355e-5, small(8), ".1235E-4"},  // 1.23549999999999994E-5
+        {1.23451e-5, small(8), ".1235E-4"},
+        {0.049999999999999996, {5, 1}, "   .0"},
+        {1.0049999999999999, {6, 2}, "  1.00"},
+        {-0.00015, small(8), "  -.0001"},  // -1.4999999999999999E-4
+    });
+}
+
+// Printf's conversion is correctly rounded, so it is a yardstick wherever a value does not lie
+// exactly on a tie (where it rounds to even and this system away from zero).
+TEST(NumberFormat, AgreesWithACorrectlyRoundedConversion) {
+    for (int digits = 1; digits <= 4; ++digits) {
+        for (int hundredth = 0; hundredth < 2000; ++hundredth) {
+            const double value = (hundredth + 0.5) * std::pow(10.0, -digits) + 0.5 * hundredth;
+            std::array<char, 64> exact{};
+            std::snprintf(exact.data(), exact.size(), "%.40f", value);
+            const std::string expansion(exact.data());
+            const std::size_t tie = expansion.find('.') + static_cast<std::size_t>(digits) + 1;
+            if (expansion.find_first_not_of('0', tie + 1) == std::string::npos) continue;
+
+            std::array<char, 32> expected{};
+            std::snprintf(expected.data(), expected.size(), "%12.*f", digits, value);
+            std::string text(expected.data());
+            if (const std::size_t zero = text.find("0.");
+                zero != std::string::npos && (zero == 0 || text[zero - 1] == ' ')) {
+                text[zero] = ' ';
+            }
+            EXPECT_EQ(con_format_real(value, {12, digits}), text) << expansion;
+        }
+    }
 }
 
 TEST(NumberFormat, KeepsOneDigitOfThePrecisionInReserve) {

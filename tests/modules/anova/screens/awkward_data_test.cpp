@@ -168,11 +168,19 @@ TEST_F(AwkwardData, ThatCannotBeTestedGetNoPLevel) {
 }
 
 TEST_F(AwkwardData, InExtremeUnitsGetTheSameTest) {
+    // Uneven fractions keep the nested test off F = .025, a decimal tie whose rounding the last
+    // bit of the computation would decide.
+    const auto uneven_scaled_by = [](double factor) -> Spoiler {
+        return [factor](Subject& s, int i) {
+            s.y[0] += 0.1 * (i % 5);
+            scaled_by(factor)(s, i);
+        };
+    };
     for (const Study& study : EVERY_STUDY) {
-        const std::string plain = test_line(analyse(study, scaled_by(1)));
+        const std::string plain = test_line(analyse(study, uneven_scaled_by(1)));
         ASSERT_NE(plain, "");
         for (const double factor : {1e30, 1e140, 1e-140}) {
-            EXPECT_EQ(test_line(analyse(study, scaled_by(factor))), plain) << factor;
+            EXPECT_EQ(test_line(analyse(study, uneven_scaled_by(factor))), plain) << factor;
         }
     }
 }
