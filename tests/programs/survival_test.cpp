@@ -256,6 +256,38 @@ TEST_F(SurvivalProgram, SeveralGroups) {
     EXPECT_NEAR(row("880.6667").at(4), 0.34759582, 1e-5);
 }
 
+// Mean 44 and standard deviation 28.28 (stats::sd): the lower marker at -12.6 lies below 0.
+TEST_F(SurvivalProgram, AHistogramShowsBothMarkersAndTheCurveBelowZero) {
+    choose_data(
+        "TIME,STATUS,GROUP\n1,1,1\n18,1,2\n24,0,1\n35,1,2\n44,1,1\n48,0,2\n60,1,1\n"
+        "79,1,2\n87,1,1\n",
+        "mv1<enter>e2<enter>1<enter>0<enter>g3<enter>1-2<enter><enter>");
+    run("dpa<down><down><down>g<enter><esc>" + std::string("1"));
+    ASSERT_EQ(result.graphs.size(), 2U);
+    const std::string& histogram = result.graphs.front();
+    EXPECT_THAT(histogram, HasSubstr("Frequency Distribution of Survival Times"));
+
+    // The axis from the places of its end labels, and the vertical dashed lines on it.
+    const auto label_x = [&](const std::string& label) {
+        const std::regex text("<text x=\"([-0-9.]+)\"[^>]*>" + label + "</text>");
+        std::smatch match;
+        EXPECT_TRUE(std::regex_search(histogram, match, text)) << label;
+        return match.empty() ? 0.0 : std::stod(match[1]);
+    };
+    const double left = label_x("-20");
+    const double units = (label_x("120") - left) / 140;
+    std::vector<double> markers;
+    const std::regex dashed("stroke-dasharray=\"[^\"]*\" points=\"([-0-9.]+) [-0-9.]+ ([-0-9.]+) ");
+    for (auto match = std::sregex_iterator(histogram.begin(), histogram.end(), dashed);
+         match != std::sregex_iterator(); ++match) {
+        if ((*match)[1] == (*match)[2])
+            markers.push_back(-20 + (std::stod((*match)[1]) - left) / units);
+    }
+    EXPECT_THAT(markers, ElementsAre(DoubleNear(44 - 2 * 28.28427, 0.3),
+                                     DoubleNear(44 + 2 * 28.28427, 0.3)));
+    EXPECT_THAT(result.graphs.back(), AllOf(HasSubstr(">Group 1<"), HasSubstr(">Group 2<")));
+}
+
 // Weighted least squares by base::solve on the hazards of the intervals, and the delta method
 TEST_F(SurvivalProgram, ModelPagesOfWeightedCases) {
     weight_variable = 4;

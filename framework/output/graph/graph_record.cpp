@@ -30,4 +30,9 @@ void out_insert_graph_label(GraphRecord& graph, double position, std::string_vie
     graph.labels.push_back({position, out_squeeze_text(name.substr(0, GRAPH_LABEL_LENGTH))});
 }
 
+void out_insert_category_label(GraphRecord& graph, double position, std::string_view name) {
+    if (graph.labels.size() >= MAX_GRAPH_LABELS) return;
+    graph.labels.push_back({position, std::string(trim_end(name.substr(0, GRAPH_LABEL_LENGTH)))});
+}
+
 }  // namespace zem

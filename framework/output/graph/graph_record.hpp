@@ -107,4 +107,7 @@ struct GraphRecord {
 /// Adds a category label without its blanks, unless the table is full.
 void out_insert_graph_label(GraphRecord& graph, double position, std::string_view name);
 
+/// Adds a category label that keeps the blanks inside it, unless the table is full.
+void out_insert_category_label(GraphRecord& graph, double position, std::string_view name);
+
 }  // namespace zem

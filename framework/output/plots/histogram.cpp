@@ -63,9 +63,15 @@ GraphSeries marker_line(double x, double height, std::string_view legend) {
             .line_colour = PLOT_STYLE_CURVE};
 }
 
-void insert_labels(GraphRecord& graph, const std::vector<GraphLabel>& labels) {
-    for (const GraphLabel& label : labels)
-        out_insert_graph_label(graph, label.position, label.text);
+void insert_labels(GraphRecord& graph, const std::vector<GraphLabel>& labels,
+                   LabelBlanks blanks = LabelBlanks::squeezed) {
+    for (const GraphLabel& label : labels) {
+        if (blanks == LabelBlanks::kept) {
+            out_insert_category_label(graph, label.position, label.text);
+        } else {
+            out_insert_graph_label(graph, label.position, label.text);
+        }
+    }
 }
 
 }  // namespace
@@ -184,6 +190,9 @@ std::optional<GraphRecord> out_build_histogram(const std::array<std::string, 3>&
     HistogramGraph histogram{.texts = {.titles = titles, .x_caption = " ", .y_caption = "N.obs"},
                              .x_scale = classes.axis,
                              .bars = std::move(classes.counts)};
+    // The axis may stop at a bound that the values cannot pass only where the markers do not pass
+    // it either; the curve then runs over the whole axis.
+    Range drawn{values.front(), values.back()};
     if (fit.variance > 0 && std::isfinite(fit.variance)) {
         const double reach = 2 * std::sqrt(fit.variance);
         const Range marks{fit.mean - reach, fit.mean + reach};
@@ -192,9 +201,10 @@ std::optional<GraphRecord> out_build_histogram(const std::array<std::string, 3>&
         axis.minimum = out_extend_axis_limit(axis.minimum, -axis.step, marks.minimum - room);
         axis.maximum = out_extend_axis_limit(axis.maximum, axis.step, marks.maximum + room);
         histogram.two_deviations = marks;
+        drawn.include(marks.minimum);
+        drawn.include(marks.maximum);
     }
-    histogram.x_scale =
-        out_keep_within(histogram.x_scale, {values.front(), values.back()}, possible);
+    histogram.x_scale = out_keep_within(histogram.x_scale, drawn, possible);
     histogram.curve = out_normal_curve(fit, histogram.x_scale);
     return out_histogram_graph(histogram);
 }
@@ -212,7 +222,7 @@ GraphRecord out_sum_scores_histogram(const BarGraph& graph) {
     }
     GraphRecord record{.texts = graph.texts, .series = {std::move(series)}};
     out_set_histogram_axis(record, graph.x_scale, y_range, graph.series_class);
-    insert_labels(record, graph.labels);
+    insert_labels(record, graph.labels, graph.label_blanks);
     return record;
 }
 

@@ -59,6 +59,12 @@ std::optional<GraphRecord> out_build_histogram(const std::array<std::string, 3>&
                                                std::vector<double> values,
                                                PossibleValues possible = {});
 
+/// How the labels of a bar graph come onto its axis.
+enum class LabelBlanks {
+    squeezed,  ///< "A B" becomes "AB"
+    kept,      ///< "Group 1" stays as it is
+};
+
 struct BarGraph {
     GraphTexts texts;
     AxisScale x_scale;
@@ -66,6 +72,7 @@ struct BarGraph {
     std::vector<GraphPoint> points;
     SeriesClass series_class = SeriesClass::bars;
     std::vector<GraphLabel> labels;
+    LabelBlanks label_blanks = LabelBlanks::squeezed;
 };
 
 /// One prepared series over category labels. Bars rise or hang from 0.

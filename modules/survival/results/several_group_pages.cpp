@@ -112,7 +112,8 @@ GraphRecord score_sum_plot(const GroupComparison& comparison, std::span<const Gr
         .texts = {.titles = {"Histogram of Sum Scores"},
                   .x_caption = "Group",
                   .y_caption = "Sum Scores"},
-        .x_scale = {.minimum = 0, .maximum = static_cast<double>(groups.size() + 1), .step = 1}};
+        .x_scale = {.minimum = 0, .maximum = static_cast<double>(groups.size() + 1), .step = 1},
+        .label_blanks = LabelBlanks::kept};
     Range sums;
     for (const Group& group : groups) {
         const auto position = static_cast<double>(group.number);
