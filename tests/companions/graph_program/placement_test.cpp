@@ -124,7 +124,8 @@ TEST(Placement, HistogramBarsStandOverTheirClasses) {
     const Drawing squamous = drawn(out_build_histogram({"Squamous"}, times, NOT_NEGATIVE).value());
     expect_bars(squamous, {{0, 15}, {100, 7}, {200, 5}, {300, 3}, {400, 2}, {500, 1}, {900, 2}},
                 100);
-    EXPECT_EQ(squamous.x.minimum, 0) << "no time below 0";
+    // R: mean(time) - 2 * sd(time) = -296.2644, a marker that the axis must show.
+    EXPECT_EQ(squamous.x.minimum, -400) << "no time below 0, but the marker is";
 
     // R: table(cut(mtcars$wt, seq(1.5, 5.5, 0.25), right = FALSE)), the classes that hold a car
     const std::vector<double> wt = test::CsvTable("discriminant/mtcars").column("WT");
