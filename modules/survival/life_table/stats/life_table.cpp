@@ -95,7 +95,8 @@ void sur_life_table_columns(LifeTable& table, EmptyIntervals empty_intervals) {
     }
 }
 
-/// Interpolates within the interval in which the curve falls below half its height at `start`.
+/// Interpolates within the interval in which the curve reaches half its height at `start`: the
+/// median is the first time at which the curve is at or below that half.
 MedianLifetime median_lifetime(const LifeTable& table, std::size_t start) {
     const IntervalProportions& entry = table.proportions[start];
     const double origin = table.intervals[start].lower_limit;
@@ -108,7 +109,7 @@ MedianLifetime median_lifetime(const LifeTable& table, std::size_t start) {
     }
 
     std::size_t k = start;
-    while (k + 1 < end && !is_below(table.proportions[k + 1].cumulative, half)) {
+    while (k + 1 < end && is_above(table.proportions[k + 1].cumulative, half)) {
         ++k;
     }
     MedianLifetime median{.time = table.intervals[k].lower_limit - origin, .beyond_table = false};

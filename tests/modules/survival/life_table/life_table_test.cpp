@@ -79,12 +79,21 @@ TEST(LifeTable, InterpolatesMediansAndMarksThoseBeyondItsEnd) {
     EXPECT_EQ(table.medians[2].standard_error, 0.0);
 }
 
-TEST(LifeTable, AMedianOnAFinalPlateauHasNoStandardError) {
+TEST(LifeTable, AMedianIsWhereTheCurveFirstReachesHalfEvenWhenItStaysThere) {
+    // P = 1, .5, .5: half at 10, with f = .05 there and P / (2 f sqrt(n')) = 1 / (.1 sqrt(10))
     const LifeTable table =
         table_of({{0, 0, 5}, {10, 0, 0}, {20, 5, 0}}, 10, EmptyIntervals::no_deaths);
     EXPECT_EQ(table.medians[0].time, 10);
     EXPECT_FALSE(table.medians[0].beyond_table);
-    EXPECT_FALSE(table.medians[0].standard_error);
+    EXPECT_NEAR(table.medians[0].standard_error.value(), 1 / (0.1 * std::sqrt(10.0)), 1e-12);
+
+    // P = 1, .5, .5, .5
+    const LifeTable longer =
+        table_of({{0, 0, 50}, {1, 0, 0}, {2, 0, 0}, {3, 50, 0}}, 100, EmptyIntervals::no_deaths);
+    EXPECT_THAT(column(longer.proportions, &IntervalProportions::cumulative),
+                figures({1, 0.5, 0.5, 0.5}));
+    EXPECT_EQ(longer.medians[0].time, 1);
+    EXPECT_FALSE(longer.medians[0].beyond_table);
 }
 
 TEST(LifeTable, RefusesImpossibleTables) {
