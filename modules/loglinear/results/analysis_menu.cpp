@@ -86,7 +86,7 @@ private:
         con_draw_arrow_marks(FIRST_ITEM_ROW, 1);
         const std::size_t zeros = table_.structural_zeros.size();
         con_put_text(15, 36, zeros == 0 ? "NONE" : count_text(zeros, 4), Colour::value);
-        draw_setting(DELTA_FIELD, fixed_text(settings_.fit.delta, 6, 4));
+        draw_setting(DELTA_FIELD, fraction_text(settings_.fit.delta, 6, 4));
         draw_setting(ITERATIONS_FIELD, count_text(settings_.fit.max_iterations, 6));
         draw_setting(CRITERION_FIELD, fixed_text(settings_.fit.criterion, 6, 4));
         draw_note(HINT_ROW, " Select an option, press <cr>, or <esc>");

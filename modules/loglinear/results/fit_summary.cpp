@@ -27,7 +27,7 @@ std::vector<TextLine> model_lines(const Model& model, int last_column) {
 
 TextLine settings_line(const FitSettings& settings) {
     return {{ITEM_COLUMN, "Delta:       ;   Maximum iterations:     ;  Convergence criterion: "},
-            value_at(13, fixed_text(settings.delta, 5, 4)),
+            value_at(13, fraction_text(settings.delta, 5, 4)),
             value_at(43, count_text(settings.max_iterations, 3)),
             value_at(73, fixed_text(settings.criterion, 5, 4))};
 }

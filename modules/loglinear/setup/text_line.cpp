@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "framework/console/text/number_format.hpp"
+#include "framework/console/text/text.hpp"
 #include "framework/output/listing/listing.hpp"
 
 namespace zem::loglinear {
@@ -27,6 +28,11 @@ LinePiece value_at(int column, std::string text) {
 
 std::string fixed_text(double value, int width, int decimals) {
     return con_format_real(value, {.width = width, .decimals = decimals});
+}
+
+std::string fraction_text(double value, int width, int decimals) {
+    if (value != 0) return fixed_text(value, width, decimals);
+    return right_justified("." + std::string(static_cast<std::size_t>(decimals), '0'), width);
 }
 
 std::string statistic_text(double value) {

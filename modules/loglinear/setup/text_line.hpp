@@ -29,6 +29,9 @@ LinePiece value_at(int column, std::string text);
 
 std::string fixed_text(double value, int width, int decimals);
 
+/// A setting below 1, which never shows a whole digit: 0 is ".0000" as .5 is ".5000".
+std::string fraction_text(double value, int width, int decimals);
+
 /// In 8 columns, with the decimals that fit.
 std::string statistic_text(double value);
 

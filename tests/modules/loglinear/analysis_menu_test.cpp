@@ -113,6 +113,9 @@ TEST_F(AnalysisMenu, AFitThatWasGivenUpSaysSoOnScreenAndInTheListing) {
     EXPECT_TRUE(was_shown("Convergence NOT reached after  20 iterations"));
     EXPECT_THAT(listing(), HasSubstr("Convergence NOT reached after  20 iterations"));
     EXPECT_EQ(beeps(), 2);
+    EXPECT_TRUE(was_shown("d - Delta:   .0000"));
+    EXPECT_TRUE(was_shown("Delta: .0000 ;"));
+    EXPECT_THAT(listing(), HasSubstr("Delta: .0000 ;"));
 }
 
 // R 4.2.2: loglin(Titanic, combn(4, 2, simplify = FALSE), eps = 0.01) takes 13 iterations, and
