@@ -24,10 +24,21 @@ SheetColumn df_column() {
     return {.upper_title = "Degrs.of", .lower_title = "Freedom ", .whole_numbers = true};
 }
 
-/// Both tests have the same degrees of freedom.
-SheetRow test_row(std::string_view label, const ChiSquareTest& first, const ChiSquareTest& second) {
+constexpr std::string_view NOT_CONVERGED_MARK = "--: its fit did not converge";
+
+std::optional<double> chi_square_of(const std::optional<ChiSquareTest>& test) {
+    return test ? std::optional(test->chi_square) : std::nullopt;
+}
+
+std::optional<double> p_of(const std::optional<ChiSquareTest>& test) {
+    return test ? std::optional(test->p) : std::nullopt;
+}
+
+/// Both tests have the same degrees of freedom. A test whose fit did not converge is marked.
+SheetRow test_row(std::string_view label, int df, const std::optional<ChiSquareTest>& first,
+                  const std::optional<ChiSquareTest>& second) {
     return {.label = right_justified(label, 8),
-            .cells = {first.df, first.chi_square, first.p, second.chi_square, second.p}};
+            .cells = {df, chi_square_of(first), p_of(first), chi_square_of(second), p_of(second)}};
 }
 
 AssociationTests test_on_screen(const Table& counts, const FitSettings& settings) {
@@ -67,7 +78,7 @@ ResultsSheetCall k_factor_table(const AssociationTests& tests) {
                                        p_level_column("Probab. ", "   p    ")}};
     for (const KFactorTest& test : tests.k_factor) {
         sheet.rows.push_back(
-            test_row(std::to_string(test.order), test.likelihood_ratio, test.pearson));
+            test_row(std::to_string(test.order), test.df, test.likelihood_ratio, test.pearson));
     }
     return sheet;
 }
@@ -81,8 +92,10 @@ ResultsSheetCall association_table(const AssociationTests& tests) {
                                        {"Mrg.Ass.", "Chi-sqr."},
                                        p_level_column("Mrg.Ass.", "   p    ")}};
     for (const EffectTest& test : tests.effects) {
-        sheet.rows.push_back(test_row(effect_code(test.effect), test.partial, test.marginal));
+        sheet.rows.push_back(
+            test_row(effect_code(test.effect), test.df, test.partial, test.marginal));
     }
+    if (!tests.converged) sheet.titles[1] = NOT_CONVERGED_MARK;
     return sheet;
 }
 
@@ -93,8 +106,16 @@ void llm_test_associations(const Table& counts, const FitSettings& settings) {
     show_note(NOTE_ROW, " Preparing analysis... ");
     const AssociationTests tests = test_on_screen(counts, settings);
     if (tests.status == AssociationStatus::stopped) return;
-    if (tests.status == AssociationStatus::not_converged) return report_no_convergence(MESSAGE_ROW);
     if (tests.status != AssociationStatus::done) return report_system_error(tests.status);
+    if (!tests.converged) {
+        // More cycles are advised only where the settings allow them.
+        report_no_convergence(MESSAGE_ROW, settings.max_iterations < MOST_ITERATIONS
+                                               ? std::string(NO_CONVERGENCE_TEXT)
+                                               : "Iterative proportional fitting did not "
+                                                 "converge within " +
+                                                     std::to_string(MOST_ITERATIONS) +
+                                                     " iterations");
+    }
     out_show_results_sheet(k_factor_table(tests));
     out_show_results_sheet(association_table(tests));
 }

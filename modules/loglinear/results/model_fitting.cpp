@@ -52,8 +52,8 @@ void refuse_misspecified_model() {
     con_wait_key_prompt(MESSAGE_ROW + 2, 1);
 }
 
-void report_no_convergence(int row) {
-    con_put_text(row, 1, NO_CONVERGENCE_TEXT);
+void report_no_convergence(int row, std::string_view text) {
+    con_put_text(row, 1, text);
     con_beep();
     con_wait_key_prompt(row + 1, 1);
 }

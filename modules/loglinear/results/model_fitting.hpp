@@ -19,6 +19,6 @@ inline constexpr std::string_view NO_CONVERGENCE_TEXT =
     "Iterative proportional fitting did not converge; increase max. no. of iterations";
 
 /// That a fit used every cycle allowed, on the row given, with a beep. It waits for a key.
-void report_no_convergence(int row);
+void report_no_convergence(int row, std::string_view text = NO_CONVERGENCE_TEXT);
 
 }  // namespace zem::loglinear

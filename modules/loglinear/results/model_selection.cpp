@@ -41,14 +41,22 @@ bool wants_to_continue() {
 }
 
 /// What ended a search that did not find its model, for the screen and the listing.
-std::string stop_text(SearchStatus status) {
+std::string stop_text(SearchStatus status, const ModelSearch& search, const FitSettings& settings) {
+    const std::string cells = std::to_string(MAX_MARGINAL_CELLS) + " cells.";
     switch (status) {
         case SearchStatus::no_space:
-            return "The search stopped: the marginal tables of a model exceed " +
-                   std::to_string(MAX_MARGINAL_CELLS) + " cells.";
+            if (!search.best() && !search.starts_automatically()) {
+                return "The marginal tables of the starting model exceed " + cells;
+            }
+            return "The search stopped: the marginal tables of a model exceed " + cells;
         case SearchStatus::log_full:
             return "The search stopped before it had found the best model.";
         case SearchStatus::not_converged:
+            // More cycles are advised only where the settings allow them.
+            if (settings.max_iterations >= MOST_ITERATIONS) {
+                return "Iterative proportional fitting did not converge within " +
+                       std::to_string(MOST_ITERATIONS) + " iterations";
+            }
             return std::string(NO_CONVERGENCE_TEXT);
         default:
             return "System error " + count_text(static_cast<int>(status), 3);
@@ -57,11 +65,12 @@ std::string stop_text(SearchStatus status) {
 
 /// Says why the search stopped and, where it had come to a model, shows that one, which is not
 /// called the best.
-void report_stop(SearchStatus status, const ModelSearch& search) {
+void report_stop(SearchStatus status, const ModelSearch& search, const FitSettings& settings) {
     if (status == SearchStatus::stopped) return;
-    const bool names_model = status == SearchStatus::no_space || status == SearchStatus::log_full;
-    if (names_model && !search.best()) return refuse_misspecified_model();
-    const std::string text = stop_text(status);
+    if (status == SearchStatus::log_full && !search.best()) return refuse_misspecified_model();
+    const bool names_model =
+        (status == SearchStatus::no_space || status == SearchStatus::log_full) && search.best();
+    const std::string text = stop_text(status, search, settings);
     // The screen's line would pass the right margin of the page.
     const std::string listed = status == SearchStatus::not_converged
                                    ? "The search stopped: a fit did not converge."
@@ -104,7 +113,7 @@ bool llm_select_best_model(const LoglinTable& table, const FitSettings& settings
         status = run_search(search, table);
     }
     if (status != SearchStatus::found || !search.best()) {
-        report_stop(status, search);
+        report_stop(status, search, settings);
         return false;
     }
     report_best_model(*search.best(), formula);

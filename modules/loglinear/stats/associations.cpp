@@ -30,14 +30,30 @@ std::optional<AssociationStatus> find_fault(const Table& observed) {
     return std::nullopt;
 }
 
-KFactorTest test_order(std::size_t order, const GoodnessOfFit& without, const GoodnessOfFit& with) {
-    return {.order = order,
-            .likelihood_ratio = loss_of_fit(without.likelihood_ratio, with.likelihood_ratio),
-            .pearson = chi_square_test(without.pearson.chi_square - with.pearson.chi_square,
-                                       without.pearson.df - with.pearson.df)};
+/// A model with its degrees of freedom, and its fit when that converged.
+struct FittedModel {
+    int df = 0;
+    std::optional<GoodnessOfFit> fit;
+};
+
+/// What the larger model adds to the smaller; empty unless both fits converged.
+std::optional<ChiSquareTest> loss_between(const FittedModel& smaller, const FittedModel& larger) {
+    if (!smaller.fit || !larger.fit) return std::nullopt;
+    return loss_of_fit(smaller.fit->likelihood_ratio, larger.fit->likelihood_ratio);
 }
 
-/// The fits of one screening. A fit that has not converged leaves nothing, and its status.
+KFactorTest test_order(std::size_t order, const FittedModel& without, const FittedModel& with) {
+    KFactorTest test{.order = order,
+                     .df = without.df - with.df,
+                     .likelihood_ratio = loss_between(without, with)};
+    if (test.likelihood_ratio) {
+        test.pearson = chi_square_test(
+            without.fit->pearson.chi_square - with.fit->pearson.chi_square, test.df);
+    }
+    return test;
+}
+
+/// The fits of one screening. A fit that has not converged leaves no figures, and is noted.
 class Screening {
 public:
     Screening(const Table& observed, const FitSettings& settings)
@@ -45,45 +61,43 @@ public:
           limits_{.criterion = std::min(settings.criterion, SCREENING_CRITERION),
                   .max_cycles = settings.max_iterations} {}
 
-    AssociationStatus status() const { return status_; }
-    bool has_failed() const { return status_ != AssociationStatus::done; }
+    bool has_converged() const { return converged_; }
 
-    std::optional<GoodnessOfFit> llm_fit_classes_fixed(const Model& model) {
+    FittedModel llm_fit_classes_fixed(const Model& model) {
+        FittedModel fitted_model{
+            .df = llm_model_degrees_of_freedom(observed_.shape(), model,
+                                               llm_unfitted_cells(observed_, model).cells)};
         Table fitted(observed_.shape(), 1.0);
-        if (const IpfStatus status = llm_fit_ipf(observed_, model, fitted, limits_).status;
-            status != IpfStatus::fitted) {
-            // find_fault() has refused every other reason.
-            status_ = status == IpfStatus::not_converged ? AssociationStatus::not_converged
-                                                         : AssociationStatus::negative_cell;
-            return std::nullopt;
+        // find_fault() has refused every reason to fail but the number of cycles.
+        if (llm_fit_ipf(observed_, model, fitted, limits_).status != IpfStatus::fitted) {
+            converged_ = false;
+            return fitted_model;
         }
-        const int df = llm_model_degrees_of_freedom(observed_.shape(), model,
-                                                    llm_unfitted_cells(observed_, model).cells);
-        return goodness_of_fit(observed_, fitted, df);
+        fitted_model.fit = goodness_of_fit(observed_, fitted, fitted_model.df);
+        return fitted_model;
     }
 
-    /// `peers` are all effects of its order, and `peers_fit` is the test of their model.
-    std::optional<EffectTest> test_effect(GeneratingClass effect, Model peers,
-                                          const ChiSquareTest& peers_fit) {
+    /// `peers` are all effects of its order, and `peers_fit` is the fit of their model.
+    EffectTest test_effect(GeneratingClass effect, Model peers, const FittedModel& peers_fit) {
         std::erase(peers, effect);
-        const auto without = llm_fit_classes_fixed(peers);
-        if (!without) return std::nullopt;
-        const ChiSquareTest partial = loss_of_fit(without->likelihood_ratio, peers_fit);
+        const FittedModel without = llm_fit_classes_fixed(peers);
+        EffectTest test{.effect = effect,
+                        .df = without.df - peers_fit.df,
+                        .partial = loss_between(without, peers_fit)};
         if (effect.order() == 1) {
-            return EffectTest{.effect = effect, .partial = partial, .marginal = partial};
+            test.marginal = test.partial;
+            return test;
         }
-        const auto lower = llm_fit_classes_fixed(sub_effects(effect));
-        const auto own = lower ? llm_fit_classes_fixed({effect}) : std::nullopt;
-        if (!own) return std::nullopt;
-        return EffectTest{.effect = effect,
-                          .partial = partial,
-                          .marginal = loss_of_fit(lower->likelihood_ratio, own->likelihood_ratio)};
+        if (const FittedModel lower = llm_fit_classes_fixed(sub_effects(effect)); lower.fit) {
+            test.marginal = loss_between(lower, llm_fit_classes_fixed({effect}));
+        }
+        return test;
     }
 
 private:
     const Table& observed_;
     IpfLimits limits_;
-    AssociationStatus status_ = AssociationStatus::done;
+    bool converged_ = true;
 };
 
 }  // namespace
@@ -101,32 +115,25 @@ AssociationTests llm_test_k_factor_effects(const Table& counts, const FitSetting
 
     Screening screening(observed, settings);
     const std::size_t factors = observed.shape().factors();
-    std::optional<GoodnessOfFit> lower_fit = screening.llm_fit_classes_fixed({});
-    for (std::size_t order = 1; order < factors && lower_fit; ++order) {
+    FittedModel lower = screening.llm_fit_classes_fixed({});
+    for (std::size_t order = 1; order < factors; ++order) {
         if (is_stopped(order)) {
             return {.status = AssociationStatus::stopped};
         }
         const Model effects = llm_list_k_factor_effects(factors, order);
-        const std::optional<GoodnessOfFit> fit = screening.llm_fit_classes_fixed(effects);
-        if (!fit) break;
-        tests.k_factor.push_back(test_order(order, *lower_fit, *fit));
+        const FittedModel all = screening.llm_fit_classes_fixed(effects);
+        tests.k_factor.push_back(test_order(order, lower, all));
         for (const GeneratingClass effect : effects) {
-            const std::optional<EffectTest> test =
-                screening.test_effect(effect, effects, fit->likelihood_ratio);
-            if (!test) break;
-            tests.effects.push_back(*test);
+            tests.effects.push_back(screening.test_effect(effect, effects, all));
             if (is_stopped(order)) {
                 return {.status = AssociationStatus::stopped};
             }
         }
-        if (screening.has_failed()) break;
-        lower_fit = fit;
+        lower = all;
     }
-    if (screening.has_failed()) {
-        return {.status = screening.status()};
-    }
-    const GoodnessOfFit saturated_fit{};
-    tests.k_factor.push_back(test_order(factors, *lower_fit, saturated_fit));
+    const FittedModel saturated{.df = 0, .fit = GoodnessOfFit{}};
+    tests.k_factor.push_back(test_order(factors, lower, saturated));
+    tests.converged = screening.has_converged();
     return tests;
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "modules/loglinear/stats/chi_square.hpp"
@@ -16,31 +17,35 @@ enum class AssociationStatus {
     done = 0,
     too_few_factors = 1,
     too_few_levels = 2,
-    not_converged = 3,  ///< a fit used every cycle allowed; told as such, not as an error
     negative_cell = 5,
     stopped = -99,  ///< by the call-back
 };
 
 /// That all interactions of k factors are zero: the model of all effects of order k - 1 against
 /// that of all effects of order k. Pearson's is the difference of two statistics and can be
-/// negative; its p is then 1.
+/// negative; its p is then 1. Both are empty when either fit did not converge.
 struct KFactorTest {
     std::size_t order;  ///< k
-    ChiSquareTest likelihood_ratio;
-    ChiSquareTest pearson;
+    int df;
+    std::optional<ChiSquareTest> likelihood_ratio;
+    std::optional<ChiSquareTest> pearson;
 };
 
-/// Brown's (1976) two tests of one effect; both have its number of parameters as df.
+/// Brown's (1976) two tests of one effect; both have its number of parameters as df. A test is
+/// empty when one of its fits did not converge.
 struct EffectTest {
     GeneratingClass effect;
-    ChiSquareTest partial;   ///< leaving it out of the model of all effects of its order
-    ChiSquareTest marginal;  ///< leaving it out of its own marginal table
+    int df;
+    std::optional<ChiSquareTest>
+        partial;  ///< leaving it out of the model of all effects of its order
+    std::optional<ChiSquareTest> marginal;  ///< leaving it out of its own marginal table
 };
 
 struct AssociationTests {
     AssociationStatus status = AssociationStatus::done;  ///< without `done` the lists are empty
     std::vector<KFactorTest> k_factor;                   ///< k = 1 .. number of factors
     std::vector<EffectTest> effects;  ///< 1 2 3 12 13 23: all but the effect of every factor
+    bool converged = true;            ///< false when some test is empty for that reason
 };
 
 struct AssociationProgress {
@@ -58,7 +63,7 @@ constexpr std::size_t count_effects(std::size_t factors) {
 
 /// Screens the effects of the counts plus delta. Each model is fitted to the criterion of the
 /// settings, or to one tight enough for the figures that are shown; a fit that takes more cycles
-/// than the settings allow ends the tests.
+/// than the settings allow leaves the tests that need it empty, and the others stand.
 AssociationTests llm_test_k_factor_effects(const Table& counts, const FitSettings& settings,
                                            const AssociationCallback& on_progress = {});
 

@@ -23,12 +23,14 @@ struct SelectionLevels {
     double effect = 0.05;     ///< p(2): an effect stays when the p of its contribution is below
 };
 
+inline constexpr int MOST_ITERATIONS = 9999;
+
 /// The values that the user may enter. Any other gives the default.
 constexpr bool is_valid_delta(double value) {
     return value >= 0.0 && value <= 0.9999;
 }
 constexpr bool is_valid_max_iterations(double value) {
-    return value >= 10 && value <= 9999;
+    return value >= 10 && value <= MOST_ITERATIONS;
 }
 constexpr bool is_valid_criterion(double value) {
     return value >= 0.0001 && value < 1.0;

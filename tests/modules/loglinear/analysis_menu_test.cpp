@@ -154,10 +154,22 @@ TEST_F(AnalysisMenu, AssociationsFollowAChangeOfDelta) {
     EXPECT_THAT(last_screen_with("K-Factor"), HasSubstr("20.20"));
 }
 
-TEST_F(AnalysisMenu, AssociationsThatDoNotConvergeShowNoSheet) {
-    run(aids2_table(), "i10<enter>a ");
+TEST_F(AnalysisMenu, AssociationsWhoseFitsDoNotConvergeAreMarkedAndTheOthersShown) {
+    // The model of all two-factor effects lies on the boundary: the tests that need it cannot be
+    // given, while the others can.
+    run(slow_table(), "d0<enter>i9999<enter>a <esc><esc>");
+    EXPECT_TRUE(
+        was_shown("Iterative proportional fitting did not converge within 9999 iterations"));
+    EXPECT_FALSE(was_shown("increase max. no. of iterations"));
+    const std::string k_factor = last_screen_with("K-Factor");
+    EXPECT_THAT(k_factor, ContainsRegex("  1 │ +3 │ +[.0-9]+ │"));
+    EXPECT_THAT(k_factor, ContainsRegex("  2 │ +3 │ +-- +│ +-- +│ +-- +│ +-- +│"));
+    EXPECT_THAT(k_factor, ContainsRegex("  3 │ +1 │ +-- +│ +-- +│ +-- +│ +-- +│"));
+    const std::string effects = last_screen_with("--: its fit did not converge");
+    EXPECT_THAT(effects, ContainsRegex(" 12 │ +1 │ +-- +│ +-- +│ +[.0-9]+ │ +[.0-9]+ │"));
+
+    run(aids2_table(), "i10<enter>a <esc><esc>");
     EXPECT_TRUE(was_shown("did not converge; increase max. no. of iterations"));
-    EXPECT_FALSE(was_shown("K-Factor"));
 }
 
 TEST_F(AnalysisMenu, SlicesFollowEachOtherUntilTheUserStops) {
@@ -273,11 +285,16 @@ TEST_F(AnalysisMenu, ABreakEndsTheSearchAlsoWhenTheListingMeetsIt) {
     EXPECT_THAT(listing(), HasSubstr("Terminated by user"));
 }
 
-TEST_F(AnalysisMenu, AStartThatCannotBeFittedIsNotReported) {
-    run(Table(TableShape({25, 25, 4}), 3.0), "bm12 123<enter><enter> ");
+TEST_F(AnalysisMenu, AStartWhoseMarginsExceedTheCapacitySaysSo) {
+    // 500 + 500 + 500 + 625 + 500 marginal cells
+    start_listing();
+    run(Table(TableShape({5, 5, 5, 4, 5}), 3.0), "bm1234 1235 1245 1345 2345<enter><enter> ");
     EXPECT_FALSE(was_shown("continue?"));
-    EXPECT_TRUE(was_shown("The model appears to be misspecified."));
+    EXPECT_TRUE(was_shown("The marginal tables of the starting model exceed 2500 cells."));
+    EXPECT_FALSE(was_shown("misspecified"));
     EXPECT_FALSE(was_shown("Best Model:"));
+    EXPECT_THAT(listing(),
+                HasSubstr("The marginal tables of the starting model exceed 2500 cells."));
 }
 
 // R 4.2.2: loglin(eps = 1e-10) gives 10556.8060 on 1808 df for the model of all three-factor

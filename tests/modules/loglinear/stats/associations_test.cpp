@@ -26,20 +26,20 @@ TEST(Associations, BerkeleyAdmissions) {
     for (std::size_t i = 0; i < 3; ++i) {
         SCOPED_TRACE(i);
         const KFactorTest& order = tests.k_factor[i];
-        EXPECT_EQ(order.likelihood_ratio.df, orders[i].df);
-        EXPECT_EQ(order.pearson.df, orders[i].df);
-        EXPECT_NEAR(order.likelihood_ratio.chi_square, orders[i].first, 0.02);
-        EXPECT_NEAR(order.pearson.chi_square, orders[i].second, 0.02);
+        EXPECT_EQ(order.likelihood_ratio->df, orders[i].df);
+        EXPECT_EQ(order.pearson->df, orders[i].df);
+        EXPECT_NEAR(order.likelihood_ratio->chi_square, orders[i].first, 0.02);
+        EXPECT_NEAR(order.pearson->chi_square, orders[i].second, 0.02);
 
         const EffectTest& pair = tests.effects[3 + i];
-        EXPECT_EQ(pair.partial.df, pairs[i].df);
-        EXPECT_EQ(pair.marginal.df, pairs[i].df);
-        EXPECT_NEAR(pair.partial.chi_square, pairs[i].first, 0.02);
-        EXPECT_NEAR(pair.marginal.chi_square, pairs[i].second, 0.02);
+        EXPECT_EQ(pair.partial->df, pairs[i].df);
+        EXPECT_EQ(pair.marginal->df, pairs[i].df);
+        EXPECT_NEAR(pair.partial->chi_square, pairs[i].first, 0.02);
+        EXPECT_NEAR(pair.marginal->chi_square, pairs[i].second, 0.02);
     }
     // The main effects are independent parts of the one-factor test.
-    EXPECT_NEAR(tests.effects[0].marginal.chi_square + tests.effects[1].marginal.chi_square +
-                    tests.effects[2].marginal.chi_square,
+    EXPECT_NEAR(tests.effects[0].marginal->chi_square + tests.effects[1].marginal->chi_square +
+                    tests.effects[2].marginal->chi_square,
                 550.940625, 0.02);
 }
 
@@ -60,33 +60,43 @@ const EffectTest& effect_test(const AssociationTests& tests, std::string_view co
 TEST(Associations, AreThoseOfConvergedFits) {
     const AssociationTests titanic = llm_test_k_factor_effects(titanic_table(), {});
     ASSERT_EQ(titanic.status, AssociationStatus::done);
-    EXPECT_NEAR(order_test(titanic, 4).pearson.chi_square, 17.689044, 1e-4);
-    EXPECT_NEAR(order_test(titanic, 4).likelihood_ratio.chi_square, 5.300205, 1e-4);
-    EXPECT_NEAR(order_test(titanic, 3).pearson.chi_square, 111.641224, 1e-4);
-    EXPECT_NEAR(effect_test(titanic, "23").partial.chi_square, 0.052922, 1e-4);
-    EXPECT_NEAR(effect_test(titanic, "123").marginal.chi_square, 7.378587, 1e-4);
-    EXPECT_NEAR(effect_test(titanic, "234").partial.chi_square, 3.908612, 1e-4);
+    EXPECT_NEAR(order_test(titanic, 4).pearson->chi_square, 17.689044, 1e-4);
+    EXPECT_NEAR(order_test(titanic, 4).likelihood_ratio->chi_square, 5.300205, 1e-4);
+    EXPECT_NEAR(order_test(titanic, 3).pearson->chi_square, 111.641224, 1e-4);
+    EXPECT_NEAR(effect_test(titanic, "23").partial->chi_square, 0.052922, 1e-4);
+    EXPECT_NEAR(effect_test(titanic, "123").marginal->chi_square, 7.378587, 1e-4);
+    EXPECT_NEAR(effect_test(titanic, "234").partial->chi_square, 3.908612, 1e-4);
 
     const AssociationTests aids = llm_test_k_factor_effects(aids2_table(), {});
     ASSERT_EQ(aids.status, AssociationStatus::done);
-    EXPECT_NEAR(order_test(aids, 7).likelihood_ratio.chi_square, 0.046863, 1e-4);
-    EXPECT_NEAR(order_test(aids, 7).pearson.chi_square, 0.046888, 1e-4);
-    EXPECT_NEAR(order_test(aids, 6).likelihood_ratio.chi_square, 2.395601, 1e-4);
-    EXPECT_NEAR(order_test(aids, 5).pearson.chi_square, 9.496102, 1e-4);
+    EXPECT_NEAR(order_test(aids, 7).likelihood_ratio->chi_square, 0.046863, 1e-4);
+    EXPECT_NEAR(order_test(aids, 7).pearson->chi_square, 0.046888, 1e-4);
+    EXPECT_NEAR(order_test(aids, 6).likelihood_ratio->chi_square, 2.395601, 1e-4);
+    EXPECT_NEAR(order_test(aids, 5).pearson->chi_square, 9.496102, 1e-4);
     // Shown as .0003048 and .0001235.
     const EffectTest& highest = effect_test(aids, "123567");
-    EXPECT_NEAR(highest.partial.chi_square, 0.0003048291, 5e-8);
-    EXPECT_NEAR(effect_test(aids, "24567").partial.chi_square, 0.0001234619, 5e-8);
-    EXPECT_NEAR(highest.partial.p, 0.9860701574, 5e-7);  // pchisq(0.0003048291, 1)
-    EXPECT_NEAR(highest.marginal.chi_square, 0.018352, 1e-4);
-    EXPECT_NEAR(effect_test(aids, "12").marginal.chi_square, 1.065329, 1e-4);
+    EXPECT_NEAR(highest.partial->chi_square, 0.0003048291, 5e-8);
+    EXPECT_NEAR(effect_test(aids, "24567").partial->chi_square, 0.0001234619, 5e-8);
+    EXPECT_NEAR(highest.partial->p, 0.9860701574, 5e-7);  // pchisq(0.0003048291, 1)
+    EXPECT_NEAR(highest.marginal->chi_square, 0.018352, 1e-4);
+    EXPECT_NEAR(effect_test(aids, "12").marginal->chi_square, 1.065329, 1e-4);
 }
 
-TEST(Associations, AFitThatDoesNotConvergeLeavesNoFigures) {
+// The tests whose fits converge keep the figures of R; the others are left empty.
+TEST(Associations, AFitThatDoesNotConvergeEmptiesOnlyTheTestsThatNeedIt) {
     const AssociationTests tests = llm_test_k_factor_effects(aids2_table(), {.max_iterations = 10});
-    EXPECT_EQ(tests.status, AssociationStatus::not_converged);
-    EXPECT_TRUE(tests.k_factor.empty());
-    EXPECT_TRUE(tests.effects.empty());
+    ASSERT_EQ(tests.status, AssociationStatus::done);
+    EXPECT_FALSE(tests.converged);
+    ASSERT_EQ(tests.k_factor.size(), 7U);
+    EXPECT_EQ(tests.effects.size(), 126U);
+    EXPECT_NEAR(effect_test(tests, "12").marginal->chi_square, 1.065329, 1e-4);
+    EXPECT_FALSE(order_test(tests, 7).likelihood_ratio);
+    EXPECT_FALSE(order_test(tests, 7).pearson);
+    EXPECT_EQ(order_test(tests, 7).df, 1);
+    EXPECT_FALSE(effect_test(tests, "123567").partial);
+    EXPECT_EQ(effect_test(tests, "123567").df, 1);
+
+    EXPECT_TRUE(llm_test_k_factor_effects(aids2_table(), {}).converged);
 }
 
 TEST(Associations, AUniformTableHasNoEffects) {
@@ -96,9 +106,9 @@ TEST(Associations, AUniformTableHasNoEffects) {
     std::vector<int> df;
     for (const EffectTest& each : tests.effects) {
         listed.push_back(each.effect);
-        df.push_back(each.partial.df);
-        EXPECT_EQ(each.partial.chi_square, 0.0);
-        EXPECT_EQ(each.marginal.p, 1.0);
+        df.push_back(each.df);
+        EXPECT_EQ(each.partial->chi_square, 0.0);
+        EXPECT_EQ(each.marginal->p, 1.0);
     }
     EXPECT_EQ(text_of(listed), "1 2 3 4 12 13 14 23 24 34 123 124 134 234");
     EXPECT_THAT(df, testing::ElementsAre(1, 2, 3, 4, 2, 3, 4, 6, 8, 12, 6, 8, 12, 24));
@@ -112,7 +122,7 @@ TEST(Associations, AreNotBoundByTheMarginalCapacity) {
     }
     const AssociationTests tests = llm_test_k_factor_effects(counts, {.delta = 0});
     ASSERT_EQ(tests.k_factor.size(), 5U);
-    EXPECT_NEAR(tests.k_factor[4].likelihood_ratio.chi_square, 0.0, 1e-6);
+    EXPECT_NEAR(tests.k_factor[4].likelihood_ratio->chi_square, 0.0, 1e-6);
 }
 
 TEST(Associations, ABreakOrABadTableLeavesNoFigures) {
