@@ -124,9 +124,15 @@ private:
 
     void type(char character) {
         if (replacing_) replace_text("");
-        if (edit_.cursor >= capacity_) return;
+        if (edit_.cursor >= capacity_) {
+            edit_.overflowed = true;
+            return;
+        }
         edit_.text.replace(static_cast<std::size_t>(edit_.cursor), inserting ? 0 : 1, 1, character);
-        if (length() > capacity_) edit_.text.pop_back();
+        if (length() > capacity_) {
+            if (edit_.text.back() != ' ') edit_.overflowed = true;
+            edit_.text.pop_back();
+        }
         edit_.changed = true;
         move_to(edit_.cursor + 1);
     }

@@ -13,7 +13,8 @@ namespace zem {
 struct EditText {
     std::string text;
     int cursor = 0;
-    bool changed = false;  ///< set by every key that writes or deletes
+    bool changed = false;     ///< set by every key that writes or deletes
+    bool overflowed = false;  ///< set when a typed character found no room or pushed one out
 };
 
 struct LineField {

@@ -7,6 +7,7 @@
 #include "framework/console/dialog/messages.hpp"
 #include "framework/console/keys/hot_keys.hpp"
 #include "framework/console/screen/frames.hpp"
+#include "framework/console/text/text.hpp"
 #include "modules/loglinear/help_pages.hpp"
 #include "modules/loglinear/setup/table_panel.hpp"
 
@@ -33,13 +34,24 @@ void draw_screen() {
     con_show_edit_keys(FORMULA_FIELD.row + 1, 20);
 }
 
-/// False after Esc.
+void show_error(std::string_view message) {
+    con_put_text(FORMULA_FIELD.row + 2, FORMULA_FIELD.column,
+                 padded(message, SCREEN_COLUMNS - FORMULA_FIELD.column), Colour::prompt);
+    con_beep();
+}
+
+/// False after Esc. A formula that was typed past the end of the field is refused, since what
+/// did not fit is lost.
 bool edit_formula(ModelFormula& formula) {
     EditText edit{.text = formula.text, .cursor = static_cast<int>(formula.cursor)};
-    Key key = Key::none;
-    while (key != Key::enter) {
-        key = con_edit_line(FORMULA_FIELD, edit);
+    for (;;) {
+        const Key key = con_edit_line(FORMULA_FIELD, edit);
         if (key == Key::esc) return false;
+        if (key != Key::enter) continue;
+        if (!edit.overflowed) break;
+        show_error(" The model does not fit in " + std::to_string(MAX_FORMULA_LENGTH) +
+                   " characters; what did not fit was not taken ");
+        edit.overflowed = false;
     }
     formula = {.text = edit.text, .cursor = static_cast<std::size_t>(edit.cursor)};
     return true;
@@ -55,8 +67,7 @@ std::optional<Model> llm_parse_model(ModelFormula& formula, std::size_t factors)
         if (const Model* model = std::get_if<Model>(&parsed)) return *model;
         const auto& error = std::get<FormulaError>(parsed);
         formula.cursor = error.position;
-        con_put_text(FORMULA_FIELD.row + 2, FORMULA_FIELD.column, error.message, Colour::prompt);
-        con_beep();
+        show_error(error.message);
     }
     return std::nullopt;
 }

@@ -133,6 +133,19 @@ TEST_F(AnalysisMenu, AContinuedFitCountsAllItsCyclesAndTheNoteTellsOfEmptyMargin
     EXPECT_THAT(listing(), HasSubstr("NOTE:    4 cells of empty margins are fitted as 0"));
 }
 
+TEST_F(AnalysisMenu, AFormulaTypedPastTheFieldIsRefused) {
+    // The twenty three-factor classes of six factors take 79 characters.
+    const std::string all_triples =
+        "123 124 125 126 134 135 136 145 146 156 234 235 236 245 246 256 345 346 356 456";
+    const Table table(TableShape(std::vector<std::size_t>(6, 2)), 5.0);
+    run(table, "m" + all_triples.substr(0, 75) + "<enter><esc>");
+    EXPECT_FALSE(was_shown("does not fit"));
+    EXPECT_TRUE(was_shown("Model to be tested: 321,421,521,621,431,531,631,541,641,651,432,532,"));
+
+    run(table, "m" + all_triples + "<enter><esc>");
+    EXPECT_TRUE(was_shown("The model does not fit in 76 characters"));
+}
+
 TEST_F(AnalysisMenu, ARefusedFormulaIsEditedAtItsFault) {
     run(slow_table(), "m12 4 2<enter><del>3<enter><esc>");
     EXPECT_TRUE(was_shown(" TOO LARGE"));
