@@ -20,10 +20,14 @@ constexpr int MESSAGE_WIDTH = 12;
 constexpr int PICK_LIST_BYTES = 3840;
 constexpr std::size_t TEXT_VALUE_LENGTH = 8;
 
+/// The largest magnitude that a real field takes: 3.0E38 as a single-precision value, so that
+/// whatever it holds can be stored in four bytes.
+constexpr double LARGEST_REAL_FIELD = static_cast<double>(3.0E38F);
+
 /// The numbers that a field takes.
 struct Admitted {
-    double minimum = std::numeric_limits<double>::lowest();
-    double maximum = std::numeric_limits<double>::max();
+    double minimum = -LARGEST_REAL_FIELD;
+    double maximum = LARGEST_REAL_FIELD;
     bool whole = false;
 };
 

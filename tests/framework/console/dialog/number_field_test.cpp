@@ -51,6 +51,15 @@ TEST_F(NumberField, TheIntegerFormRefusesFractionsAndNumbersOutOfRange) {
     EXPECT_EQ(beeps(), 3);
 }
 
+TEST_F(NumberField, ARealBeyondSinglePrecisionIsRefused) {
+    constexpr SetupField WIDE_FIELD{.row = 1, .column = 1, .width = 10, .message_at = {2, 1}};
+    type("3.1E38<enter>-3.1E38<enter>3E38<enter>");
+    EXPECT_EQ(con_edit_setup_field(WIDE_FIELD, 1.0), 3E38);
+    EXPECT_TRUE(was_shown("3.1E38\n TOO  LARGE"));
+    EXPECT_TRUE(was_shown("-3.1E38\n TOO  SMALL"));
+    EXPECT_EQ(beeps(), 2);
+}
+
 TEST_F(NumberField, NeitherAnEmptyFieldNorABadOfferIsAccepted) {
     type("<enter>3<enter><enter>4<enter>");
     EXPECT_EQ(con_edit_number_in_range(FIELD, std::nullopt, 0, 5), 3);
