@@ -29,7 +29,8 @@ std::optional<std::string> out_free_metafile_name(std::string_view extension) {
     for (int number = 0; number < NAMES; ++number) {
         const std::string digits = std::to_string(NAMES + number).substr(1);
         std::string name = "meta" + digits + std::string(extension);
-        if (!platform::file_exists(name)) return name;
+        // A folder of that name takes the name as much as a file does.
+        if (!platform::file_exists(name) && !platform::is_directory(name)) return name;
     }
     return std::nullopt;
 }

@@ -49,6 +49,14 @@ TEST_F(GraphProgram, EachNameLeavesItsState) {
     EXPECT_EQ(run({"zgx_see"}), 1);
 }
 
+TEST_F(GraphProgram, AFolderTakesItsNameAsAFileDoes) {
+    fs::create_directory("meta0000.svg");
+    test::write_file("meta0001.svg", "an earlier graph");
+    EXPECT_EQ(run({"zgx_see", image.address()}), 0);
+    EXPECT_THAT(test::read_file("meta0002.svg"), HasSubstr("<svg"));
+    EXPECT_EQ(test::read_file("meta0001.svg"), "an earlier graph");
+}
+
 TEST_F(GraphProgram, AFailureIsStoredForTheErrorProgram) {
     fs::create_symlink("no/such/folder", "meta0000.svg");
     EXPECT_EQ(run({"zgx_see", image.address()}), 1);
