@@ -11,6 +11,9 @@ namespace zem::discriminant {
 
 // What the screens of the module have in common.
 
+/// The cells of a row that a note of progress clears first, from column 6.
+inline constexpr int NOTE_WIDTH = 72;
+
 inline constexpr std::string_view TOO_MANY_VARIABLES =
     " Too many variables. Contact Velmorix for larger version.";
 

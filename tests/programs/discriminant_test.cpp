@@ -195,7 +195,7 @@ TEST_F(DiscriminantProgram, ClassifiesAndSavesWithThePriorsChosen) {
     ASSERT_NO_FATAL_FAILURE(play("pima", "v1<enter>2-8<enter>c1 2<enter><enter>",
                                  "<enter>m<enter>#mp<enter>#vc1<enter>EQUAL<enter><enter>x"
                                  "mpnn.2<enter>.8<enter><enter><enter>#vp<enter>USER<enter><enter>x"
-                                 "<esc><esc><esc>"));
+                                 "l<enter>#p<enter>#<esc><esc><esc>"));
     const auto counts = [&](std::string_view priors) {
         return std::vector{figure(priors, "│ G_1:1    │", 1), figure(priors, "│ G_1:1    │", 2),
                            figure(priors, "│ G_2:2    │", 1), figure(priors, "│ G_2:2    │", 2)};
@@ -218,6 +218,33 @@ TEST_F(DiscriminantProgram, ClassifiesAndSavesWithThePriorsChosen) {
                 ElementsAre(DoubleNear(0.71425547882, 1e-6), DoubleNear(0.2857445212, 1e-6)));
     EXPECT_NEAR(user[1][0], 0.01785475961, 1e-6);
     EXPECT_NEAR(user[2][1], 0.3209797476, 1e-6);
+
+    // Cases 14 and 17 go to the first group with priors in proportion to its size, and to the
+    // second with .2 and .8; the listings take the priors chosen.
+    for (const auto& [label, posterior] :
+         {std::pair{"   14 │    G_2:2", 0.1170230}, {"   17 │    G_1:1", 0.4766643}}) {
+        EXPECT_NEAR(figure("Posterior Probabilities", label, 0), posterior, 5e-7) << label;
+    }
+    const std::string classified = run.listing.substr(run.listing.find("Classification of Cases"));
+    EXPECT_THAT(classified, HasSubstr("│       14 │    G_2:2 │    G_2:2 │"));
+    EXPECT_THAT(classified, HasSubstr("│*      17 │    G_1:1 │    G_2:2 │"));
+}
+
+// R: predict(MASS::lda) on the values with each gap filled by the mean of its variable over every
+// case of the file (tests/data/discriminant/chile.R).
+TEST_F(DiscriminantProgram, ClassifiesWithTheMeansThatFilledTheGapsOfTheAnalysis) {
+    // The cases come in chunks of 833: the second holds case 1648, and the listing stops after it.
+    ASSERT_NO_FATAL_FAILURE(play("chile", "v1<enter>2-4<enter>c2 5<enter>m<enter>",
+                                 "<enter>p<enter><esc>y#n"
+                                 "vp<enter>GAPS<enter><enter>x<esc><esc><esc>",
+                                 ValueSize::double_precision));
+    EXPECT_THAT(run.listing, HasSubstr("The listing of cases was stopped here"));
+    EXPECT_THAT(run.listing, testing::Not(HasSubstr("  1667 │")));
+    EXPECT_NEAR(figure("Posterior Probabilities", "  1648 │    G_2:5", 0), 0.1079769210, 5e-7);
+    EXPECT_NEAR(figure("Posterior Probabilities", "  1655 │    G_2:5", 0), 0.1020769671, 5e-7);
+    const std::vector<std::vector<double>> saved = saved_cases("GAPS.ZEM");
+    ASSERT_EQ(saved.size(), 2700U);
+    EXPECT_NEAR(saved[1647][0], 0.1079769210, 1e-6);
 }
 
 // R: solve(S, means), MASS::lda, cov, sd, and pf or pchisq of each statistic.

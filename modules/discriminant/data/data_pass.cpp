@@ -7,6 +7,8 @@
 #include <variant>
 #include <vector>
 
+#include "framework/console/dialog/messages.hpp"
+#include "framework/console/screen/window.hpp"
 #include "framework/console/text/text.hpp"
 #include "framework/data/cases/case_reader.hpp"
 #include "framework/data/cases/current_file.hpp"
@@ -49,7 +51,7 @@ bool dsc_compute_substitution_means(std::span<const int> numbers, SubstitutionMe
     const std::optional<int> sparse = means.sparse_variable();
     if (sparse) {
         refuse(" Some variable(s) have less than 2 valid cases (e.g., variable " +
-               std::string(trim(variables[*sparse]->name)) + ")");
+               padded(variables[*sparse]->name, SHORT_NAME_LENGTH));
     }
     return !sparse;
 }
@@ -71,12 +73,20 @@ std::optional<GroupStatistics> dsc_read_data(const DiscrimSpec& spec) {
     });
     if (end == PassEnd::broken) return std::nullopt;
 
+    constexpr Position BOX_AT{12, 6};
+    con_put_field(BOX_AT.row, BOX_AT.column, NOTE_WIDTH);
+    const Window box = con_show_computing_box(BOX_AT.row, BOX_AT.column);
     auto result = moments.statistics();
     if (const GroupFault* fault = std::get_if<GroupFault>(&result)) {
         refuse(message_of(*fault));
         return std::nullopt;
     }
-    return std::get<GroupStatistics>(std::move(result));
+    auto& statistics = std::get<GroupStatistics>(result);
+    if (spec.missing_data == MissingData::substitution_by_means) {
+        const std::span<const double> means = substitutes.means();
+        statistics.substitution_means.assign(means.begin(), means.end());
+    }
+    return std::move(statistics);
 }
 
 }  // namespace zem::discriminant

@@ -19,7 +19,11 @@ ObservationReader ObservationReader::of_all(const DiscrimSpec& spec,
 
 ObservationReader ObservationReader::of(const DiscrimSpec& spec, const GroupStatistics& data,
                                         std::span<const int> indexes) {
-    return {spec, indexes, data.total_means, LARGEST_VALID_VALUE};
+    // A gap is filled as the data pass filled it, so that every figure belongs to the cases that
+    // were analysed.
+    const bool filled = !data.substitution_means.empty();
+    return {spec, indexes, filled ? data.substitution_means : data.total_means,
+            LARGEST_VALID_VALUE};
 }
 
 ObservationReader::ObservationReader(const DiscrimSpec& spec, std::span<const int> indexes,

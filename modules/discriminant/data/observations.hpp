@@ -25,7 +25,7 @@ public:
     static ObservationReader of_all(const DiscrimSpec& spec, std::span<const double> means);
 
     /// For the passes after it: the variables at those indexes. A size above 1E15 is missing too,
-    /// and the total means stand in.
+    /// and the data pass's substitution means stand in.
     static ObservationReader of(const DiscrimSpec& spec, const GroupStatistics& data,
                                 std::span<const int> indexes);
 

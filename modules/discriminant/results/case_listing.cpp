@@ -9,6 +9,8 @@
 #include "framework/console/text/text.hpp"
 #include "framework/data/cases/current_file.hpp"
 #include "framework/data/files/data_file.hpp"
+#include "framework/output/listing/listing.hpp"
+#include "framework/output/listing/output_control.hpp"
 #include "modules/common/data/weight_copies.hpp"
 #include "modules/common/results/count_text.hpp"
 #include "modules/discriminant/panels.hpp"
@@ -16,6 +18,9 @@
 
 namespace zem::discriminant {
 namespace {
+
+constexpr std::string_view CUT_SHORT =
+    "The listing of cases was stopped here; the cases after these are not listed.";
 
 bool has_case_names() {
     constexpr int LONGEST_NAME = 20;
@@ -46,7 +51,11 @@ void dsc_list_case_results(ObservationReader reader, const CaseListing& listing)
                 const Window progress_screen = con_save_full_screen();
                 const Window box = con_show_computing_box(BOX_AT.row, BOX_AT.column);
                 show_table(std::exchange(chunk, listing.sheet));
-                if (!listing.wants_more()) return false;
+                if (!listing.wants_more()) {
+                    // What was printed must not pass for the whole listing.
+                    if (out_output_on()) out_print_line(CUT_SHORT);
+                    return false;
+                }
             }
             show_status(listing, "  Computing ...   ");
         }

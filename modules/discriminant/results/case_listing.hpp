@@ -19,7 +19,7 @@ struct CaseListing {
     ResultsSheetCall sheet;  ///< without rows
     int rows_per_chunk;
     std::function<SheetRow(const Observation&)> row_of;
-    std::function<bool()> wants_more;  ///< asked after every chunk but the last
+    std::function<bool()> wants_more;  ///< asked after every chunk but the last; false ends it
     std::string_view no_cases_message;
     std::optional<Position> status_at;  ///< where the pass says what it does, when it does
 };

@@ -110,7 +110,7 @@ void list_case_statistic(const StepContext& context, CaseStatistic statistic) {
         {.sheet = case_results_sheet(statistic, priors, context.labels),
          .rows_per_chunk = classified_cases_per_chunk(context.spec.design(), marked_label_length),
          .row_of = row_of,
-         .wants_more = [] { return out_output_on() || ask_for_more("MORE? "); },
+         .wants_more = [] { return ask_for_more("MORE? "); },
          .no_cases_message = NO_CASES,
          .status_at = STATUS_AT});
 }

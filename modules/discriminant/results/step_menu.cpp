@@ -66,9 +66,10 @@ void dsc_prepare_canonical(const StepContext& context) {
 }
 
 Menu results_menu(const StepwiseRun& run, const StepContext& context) {
-    const auto with_model = [&context](const std::function<void(const StepContext&)>& show) {
-        return [&context, show] {
-            if (context.model.size() == 0) return refuse(" No variables were entered.");
+    const auto with_model = [&context](const std::function<void(const StepContext&)>& show,
+                                       std::string_view refusal = " No variables were entered.") {
+        return [&context, show, refusal] {
+            if (context.model.size() == 0) return refuse(refusal);
             show(context);
         };
     };
@@ -92,7 +93,8 @@ Menu results_menu(const StepwiseRun& run, const StepContext& context) {
             {"l - cLassification of cases", listing_of(CaseStatistic::classifications)},
             {"h - squared maHalnobis distances for cases", listing_of(CaseStatistic::distances)},
             {"p - Posterior probabilities", listing_of(CaseStatistic::posteriors)},
-            {"v - saVe classif/distances/probs", with_model(save_case_statistic)},
+            {"v - saVe classif/distances/probs",
+             with_model(save_case_statistic, " No variables were entered ")},
         }};
 }
 

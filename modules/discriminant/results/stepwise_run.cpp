@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include "framework/console/dialog/messages.hpp"
 #include "framework/console/keys/break_check.hpp"
 #include "framework/console/screen/frames.hpp"
 #include "framework/console/screen/screen.hpp"
@@ -60,6 +61,9 @@ bool advance_to_results(StepwiseRun& run, const Labels& labels, bool each_step) 
 }  // namespace
 
 void dsc_run_stepwise(Settings& settings, const Labels& labels, const GroupStatistics& data) {
+    constexpr Position NOTE_AT{13, 6};
+    con_put_field(NOTE_AT.row, NOTE_AT.column, NOTE_WIDTH);
+    con_show_status_text(NOTE_AT.row, NOTE_AT.column, " Initializing Analysis ...");
     const bool each_step = settings.options.results_at_each_step;
     StepwiseRun run(data, settings.options.run);
     const StepContext context{

@@ -44,7 +44,10 @@ GroupStatistics dsc_build_group_matrices(const GroupStatistics& all,
             .total_means = select_elements(all.total_means, variables),
             .total_std_dev = select_elements(all.total_std_dev, variables),
             .within_sscp = all.within_sscp.select(variables),
-            .between_sscp = all.between_sscp.select(variables)};
+            .between_sscp = all.between_sscp.select(variables),
+            .substitution_means = all.substitution_means.empty()
+                                      ? std::vector<double>{}
+                                      : select_elements(all.substitution_means, variables)};
 }
 
 }  // namespace zem::discriminant

@@ -20,6 +20,9 @@ struct GroupStatistics {
     std::vector<double> total_std_dev;  ///< divisor N - 1
     SymmetricMatrix within_sscp;        ///< W, pooled over the groups
     SymmetricMatrix between_sscp;       ///< B = sum of n_k (m_k - m)(m_k - m)'
+    /// What filled a missing value in the data pass, over every case of the file; empty when cases
+    /// with missing values were left out.
+    std::vector<double> substitution_means;
 
     int groups() const { return group_means.rows(); }
     int variables() const { return group_means.columns(); }

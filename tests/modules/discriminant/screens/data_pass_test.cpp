@@ -41,7 +41,7 @@ TEST_F(DataPass, RefusesDataThatAllowNoAnalysis) {
         {"G,X\n1,1\n1,2\n3,1\n", "Zero cell frequency detected"},
         {"G,X\n1,1\n1,2\n2,1\n", " Some group(s) contain only 1 valid case"},
         {"G,X\n1,1\n1,2\n2,5\n2,5\n", " Detected group with zero variance"},
-        {"G,X\n1,1\n1,\n2,\n2,\n", "less than 2 valid cases (e.g., variable X)"},
+        {"G,X\n1,1\n1,\n2,\n2,\n", "less than 2 valid cases (e.g., variable X"},
         {"G,X\n1,1E200\n1,2\n2,5\n2,6\n", " Matrix ill conditioned"},
     };
     for (const auto& [csv, message] : refusals) {
@@ -50,6 +50,7 @@ TEST_F(DataPass, RefusesDataThatAllowNoAnalysis) {
         analyse("x");
         EXPECT_TRUE(was_shown(message)) << message;
     }
+    EXPECT_FALSE(was_shown("variable X)"));
 }
 
 TEST_F(DataPass, GivesNoResultsAfterABreak) {

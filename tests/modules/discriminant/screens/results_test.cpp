@@ -246,6 +246,15 @@ TEST_F(StepResults, LongerStepsSayWhatTheyAreDoing) {
     keep_every_frame();
     analyse("<enter>c<esc><esc><esc>");
     EXPECT_TRUE(was_refreshed_with(" Extracting Canonical Roots ... "));
+    EXPECT_TRUE(was_refreshed_with(" Computing...    "));
+    EXPECT_TRUE(was_refreshed_with(" Initializing Analysis ..."));
+}
+
+TEST_F(StepResults, SavingWithoutAVariableEnteredIsRefusedInItsOwnWords) {
+    define_cars();
+    analyse("mf100<enter><enter><enter>vx<esc><esc>");
+    EXPECT_TRUE(was_shown(" No variables were entered "));
+    EXPECT_FALSE(was_shown(" No variables were entered."));
 }
 
 TEST_F(CanonicalMenu, RefusesWhatTheRootsDoNotAllow) {
