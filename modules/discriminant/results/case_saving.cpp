@@ -36,7 +36,8 @@ DerivedLayout layout_of(const CaseSaving& saving, const NewFile& target) {
     DerivedLayout layout{
         .header = target.header, .kept_variables = saving.kept_variables, .case_names = true};
     for (const std::string& name : saving.new_names) {
-        layout.new_variables.push_back(new_variable(name, SCORE_FORMAT_WORD));
+        Variable& added = layout.new_variables.emplace_back(new_variable(name, SCORE_FORMAT_WORD));
+        added.text_values = saving.new_text_values;
     }
     return layout;
 }

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "framework/data/files/data_file.hpp"
 #include "modules/discriminant/data/observations.hpp"
 
 namespace zem::discriminant {
@@ -13,6 +14,8 @@ namespace zem::discriminant {
 struct CaseSaving {
     std::vector<int> kept_variables;
     std::vector<std::string> new_names;
+    /// Carried by every new variable: the names of the group codes that classifications hold.
+    std::vector<TextValueRecord> new_text_values;
     /// One value for each new name.
     std::function<std::vector<double>(const Observation&)> values_of;
     std::string_view no_cases_message;

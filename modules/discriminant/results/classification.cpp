@@ -126,10 +126,15 @@ void save_case_statistic(const StepContext& context) {
     const auto values_of = [&](const Observation& seen) {
         return saved_values(statistic, classifier.classify(seen.values), context.spec.codes);
     };
-    dsc_save_case_results(context.reader(), {.kept_variables = *kept,
-                                             .new_names = saved_names(statistic, context.spec),
-                                             .values_of = values_of,
-                                             .no_cases_message = NO_CASES});
+    CaseSaving saving{.kept_variables = *kept,
+                      .new_names = saved_names(statistic, context.spec),
+                      .values_of = values_of,
+                      .no_cases_message = NO_CASES};
+    // Group codes read as they do in the file they came from.
+    if (statistic == CaseStatistic::classifications) {
+        saving.new_text_values = dat_variable(*context.spec.grouping_variable).text_values;
+    }
+    dsc_save_case_results(context.reader(), saving);
 }
 
 }  // namespace zem::discriminant

@@ -7,6 +7,7 @@
 #include "framework/data/files/data_file_writer.hpp"
 #include "framework/data/selection/condition.hpp"
 #include "module_test.hpp"
+#include "modules/common/results/group_label.hpp"
 #include "modules/discriminant/results/case_saving.hpp"
 #include "modules/discriminant/results/classification_tables.hpp"
 #include "tests/support/file_size_limit.hpp"
@@ -150,6 +151,19 @@ TEST_F(Saving, WritesEachStatisticBesideTheKeptVariables) {
                 ElementsAre(DoubleNear(1 + 1.0 / 3, 1e-9), DoubleNear(121 + 16.0 / 3, 1e-9)));
     EXPECT_EQ(dat_variable(2).name, "   Gr2_7");
     EXPECT_NEAR(std::log(cases_of("POST.ZEM").at(0).at(1)), -125.0 / 2, 1e-9);
+}
+
+TEST_F(Saving, ClassificationsNameTheirCodesAsTheGroupingVariableDoes) {
+    define("G,X,Y\nNo,1,5\nYes,4,2\nNo,2,4\nYes,5,1\nNo,1,3\nYes,6,2\n", {1, 2}, 2);
+    analyse("<enter>vc<enter>RANKS<enter><enter>x<esc><esc>");
+    const auto ranks = cases_of("RANKS.ZEM");
+    ASSERT_EQ(ranks.size(), 6U);
+    EXPECT_THAT(ranks[0], ElementsAre(1, 2));
+    for (const int number : {1, 2}) {
+        const Variable& saved = dat_variable(number);
+        EXPECT_EQ(code_text_value(saved, 1), "No") << saved.name;
+        EXPECT_EQ(code_text_value(saved, 2), "Yes") << saved.name;
+    }
 }
 
 TEST_F(Saving, NeverOverwritesTheDataFile) {
