@@ -41,14 +41,21 @@ ObservationReader::ObservationReader(const DiscrimSpec& spec, std::span<const in
 }
 
 std::optional<Observation> ObservationReader::read(const Case& source) {
+    bool oversized = false;
     for (std::size_t i = 0; i < columns_.size(); ++i) {
         const Column& column = columns_[i];
         const double value = source.value(column.number);
         // What is not a number fails the second test as well.
-        const bool valid = value != column.missing_code && std::abs(value) <= largest_size_;
-        if (!valid && !substitute_) return std::nullopt;
+        const bool present = value != column.missing_code && !std::isnan(value);
+        const bool valid = present && std::abs(value) <= largest_size_;
+        oversized = oversized || (present && !valid);
+        if (!valid && !substitute_) {
+            if (oversized) ++oversized_cases_;
+            return std::nullopt;
+        }
         values_[i] = valid ? value : column.mean;
     }
+    if (oversized) ++oversized_cases_;
     return Observation{.source = &source, .group = dsc_find_group(source), .values = values_};
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <vector>
@@ -32,6 +33,13 @@ public:
     /// Empty for a case that is deleted for a missing value. Allocates nothing.
     std::optional<Observation> read(const Case& source);
 
+    /// The cases read so far that held a value of a size above the bound, whether they were
+    /// deleted or the mean stood in.
+    std::int64_t oversized_cases() const { return oversized_cases_; }
+
+    /// Whether a missing value is replaced by a mean rather than deleting its case.
+    bool substitutes() const { return substitute_; }
+
 private:
     struct Column {
         int number;
@@ -50,6 +58,7 @@ private:
     bool substitute_;
     double largest_size_;
     std::vector<double> values_;
+    std::int64_t oversized_cases_ = 0;
 };
 
 }  // namespace zem::discriminant

@@ -13,7 +13,9 @@ namespace zem::discriminant {
 template <typename Value>
 struct PlotValues {
     std::vector<Value> values;
-    bool cut = false;  ///< the file has more than the plot has room for
+    bool cut = false;                  ///< the file has more than the plot has room for
+    std::int64_t oversized_cases = 0;  ///< cases with a value above 1E15, left out or replaced
+    bool substituted = false;          ///< the mean stood in for such a value
 };
 
 /// The value of every copy of every case, up to the capacity. `value_of(const Observation&)` gives
@@ -34,6 +36,8 @@ std::optional<PlotValues<Value>> dsc_read_plot_values(ObservationReader reader, 
             return !plot.cut;
         });
     if (end == PassEnd::broken) return std::nullopt;
+    plot.oversized_cases = reader.oversized_cases();
+    plot.substituted = reader.substitutes();
     return plot;
 }
 

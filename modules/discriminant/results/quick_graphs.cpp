@@ -26,7 +26,12 @@ bool can_be_drawn(const std::optional<PlotValues<Value>>& plot) {
     if (!plot) return false;
     const std::size_t count = plot->values.size();
     if (plot->cut) refuse(" Only the first " + std::to_string(count) + " cases will be included. ");
-    if (count < LEAST_VALUES) refuse(" Less than two valid cases in data file ");
+    if (plot->oversized_cases > 0) {
+        refuse(" " + std::to_string(plot->oversized_cases) + " case(s) with values above 1E15 " +
+               (plot->substituted ? "shown at the mean " : "left out "));
+    } else if (count < LEAST_VALUES) {
+        refuse(" Less than two valid cases in data file ");
+    }
     return count >= LEAST_VALUES;
 }
 

@@ -48,6 +48,20 @@ TEST_F(Plots, AHistogramDeletesCasesOnlyForItsOwnVariable) {
     EXPECT_EQ(bar_total(dsc_quick_histogram(source(), std::nullopt, 1).value()), 8);
 }
 
+TEST_F(Plots, SayThatValuesAboveTheBoundWereLeftOut) {
+    std::string csv = "G,X,Y\n";
+    for (int i = 0; i < 20; ++i) {
+        csv += std::to_string(i % 2 + 1) + "," + std::to_string(3 + i % 7) + "E20," +
+               std::to_string(i % 5 + i % 2) + "\n";
+    }
+    define(csv, {1, 2}, 2);
+    read_data();
+    type("x");
+    EXPECT_FALSE(dsc_quick_histogram(source(), std::nullopt, 0));
+    EXPECT_TRUE(was_shown(" 20 case(s) with values above 1E15 left out "));
+    EXPECT_FALSE(was_shown("Less than two valid cases"));
+}
+
 TEST_F(Plots, TakeTheFirstCasesAndSaySo) {
     define("G,X,Y,W\n1,1,1,1E9\n1,2,4,1E9\n1,4,2,1E9\n2,5,1,1E9\n2,7,3,1E9\n", {1, 2}, 2);
     weight_by(4);
