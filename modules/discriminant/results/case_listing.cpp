@@ -51,18 +51,19 @@ void dsc_list_case_results(ObservationReader reader, const CaseListing& listing)
                 const Window progress_screen = con_save_full_screen();
                 const Window box = con_show_computing_box(BOX_AT.row, BOX_AT.column);
                 show_table(std::exchange(chunk, listing.sheet));
-                if (!listing.wants_more()) {
-                    // What was printed must not pass for the whole listing.
-                    if (out_output_on()) out_print_line(CUT_SHORT);
-                    return false;
-                }
+                if (!listing.wants_more()) return false;
             }
             show_status(listing, "  Computing ...   ");
         }
         chunk.rows.push_back(row);
         return true;
     };
-    if (for_each_copy(read, keep) != PassEnd::complete) return;
+    if (for_each_copy(read, keep) != PassEnd::complete) {
+        // What was printed must not pass for the whole listing, whether the user said no more or
+        // broke off the pass.
+        if (out_output_on()) out_print_line(CUT_SHORT);
+        return;
+    }
     if (chunk.rows.empty()) return refuse(listing.no_cases_message);
     show_table(std::move(chunk));
 }
