@@ -10,7 +10,7 @@ WeightSetting& dat_weight() {
     return setting;
 }
 
-double dat_counting_weight(double weight) {
+double dat_weight_near_whole(double weight) {
     constexpr double UNITS_OF_THE_LAST_PLACE = 4;
     const double whole = std::round(weight);
     const double unit = std::nextafter(whole, std::numeric_limits<double>::infinity()) - whole;
