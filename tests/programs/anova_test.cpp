@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <sstream>
 #include <string>
@@ -270,15 +271,9 @@ TEST_F(AnovaProgram, ADoublePrecisionFileShiftedByABillionKeepsItsF) {
 // 0.07 * 100, ifelse(i %% 3 == 1, 2 - 2^-52, 1)); anova(lm(weight ~ feed, d[rep(i, round(w)), ]))
 // gives F(5, 227) = 50.01665731.
 TEST_F(AnovaProgram, AWeightNearAWholeNumberCountsThatManyCopies) {
-    const CsvTable chicks("anova/comparisons_chickwts");
-    std::string csv = "FEED,WEIGHT,W\n";
-    const char* const weights[] = {"1.9999999999999998", "1", "7.0000000000000009"};
-    for (std::size_t i = 0; i < chicks.rows(); ++i) {
-        std::ostringstream row;
-        row << *chicks.at(i, "FEED") << ',' << *chicks.at(i, "WEIGHT") << ',' << weights[i % 3]
-            << '\n';
-        csv += row.str();
-    }
+    const std::string csv = CsvTable("anova/comparisons_chickwts")
+                                .csv_with_weights(std::array<std::string_view, 2>{"FEED", "WEIGHT"},
+                                                  NEAR_WHOLE_WEIGHTS);
     for (const ValueSize size : {ValueSize::double_precision, ValueSize::single_precision}) {
         write_data_file("DATA.ZEM", csv, size);
         run("v1<enter>2<enter>o1-6<enter>", "a" + PRINT, ReportStyle::brief, 3);

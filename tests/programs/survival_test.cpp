@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <regex>
 #include <set>
@@ -154,15 +155,9 @@ TEST_F(SurvivalProgram, ProductLimit) {
 // ifelse(i %% 3 == 1, 2 - 2^-52, 1)); survfit(Surv(futime, fustat) ~ 1, d[rep(i, round(w)), ])
 // has 83 cases, 29 deaths and S(156) = .879518 with a standard error of .035731.
 TEST_F(SurvivalProgram, ProductLimitOfWeightsNearWholeNumbers) {
-    const CsvTable ovarian("survival/ovarian");
-    std::string csv = "TIME,STATUS,W\n";
-    const char* const weights[] = {"1.9999999999999998", "1", "7.0000000000000009"};
-    for (std::size_t i = 0; i < ovarian.rows(); ++i) {
-        std::ostringstream row;
-        row << *ovarian.at(i, "TIME") << ',' << *ovarian.at(i, "STATUS") << ',' << weights[i % 3]
-            << '\n';
-        csv += row.str();
-    }
+    const std::string csv = CsvTable("survival/ovarian")
+                                .csv_with_weights(std::array<std::string_view, 2>{"TIME", "STATUS"},
+                                                  NEAR_WHOLE_WEIGHTS);
     choose_data(csv, "kv1<enter>e2<enter>1<enter>0<enter><enter>");
     weight_variable = 3;
     run(print("p"));

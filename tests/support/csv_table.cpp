@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <sstream>
 #include <stdexcept>
 
 namespace zem::test {
@@ -49,6 +50,22 @@ std::vector<double> CsvTable::column(std::string_view column) const {
         values.push_back(at(row, column).value());
     }
     return values;
+}
+
+std::string CsvTable::csv_with_weights(std::span<const std::string_view> columns,
+                                       std::span<const std::string_view> weights) const {
+    std::ostringstream csv;
+    for (const std::string_view name : columns) {
+        csv << name << ',';
+    }
+    csv << "W\n";
+    for (std::size_t row = 0; row < rows(); ++row) {
+        for (const std::string_view name : columns) {
+            csv << at(row, name).value() << ',';
+        }
+        csv << weights[row % weights.size()] << '\n';
+    }
+    return csv.str();
 }
 
 }  // namespace zem::test
