@@ -66,8 +66,9 @@ const std::vector<AwkwardSpecimens> AWKWARD_SPECIMENS{
     {"HugeCodes", [](Specimen& s, int) { s.group = 1e300; }, EMPTY_GROUP},
     {"NoCase", [](Specimen& s, int) { s.weight = 0; }, EMPTY_GROUP},
     {"OneCase", [](Specimen& s, int i) { s.weight = i == 0 ? 1 : 0; }, "only 1 valid case"},
-    {"TooLargeToClassify", [](Specimen& s, int) { s.x *= 1e30; }, "NO VALID CASES"},
-    {"SquaresOverflow", [](Specimen& s, int) { s.x *= 1e300; }, ILL_CONDITIONED},
+    // A value above 1E15 in size is missing in every pass.
+    {"TooLargeToAnalyse", [](Specimen& s, int) { s.x *= 1e30; }, EMPTY_GROUP},
+    {"SquaresOverflow", [](Specimen& s, int) { s.x *= 1e300; }, EMPTY_GROUP},
     {"TinyValues", [](Specimen& s, int) { s.x *= 1e-30; }, ILL_CONDITIONED},
     {"SquaresUnderflow", [](Specimen& s, int) { s.x *= 1e-300; }, "zero variance"},
 };

@@ -8,6 +8,7 @@
 #include "framework/console/session/session_state.hpp"
 #include "framework/data/cases/current_file.hpp"
 #include "framework/data/cases/weight.hpp"
+#include "framework/data/cases/whole_numbers.hpp"
 #include "framework/data/files/file_unit.hpp"
 #include "framework/data/selection/condition.hpp"
 
@@ -133,12 +134,13 @@ struct CaseReader::State {
                    selection->include;
     }
 
-    /// Empty for a case that its weight leaves out.
+    /// Empty for a case that its weight leaves out. A weight a few units of its last place from a
+    /// whole number is that whole number, in the units of the file's values.
     std::optional<double> weight_of(std::span<const double> row) const {
         if (!weight_variable) return 1;
         const double weight = row[weight_number];
         if (weight_variable->is_missing(weight) || weight <= 0) return std::nullopt;
-        return weight;
+        return dat_near_whole(weight, file.description().value_size);
     }
 
     const DataFile& file = dat_current_file();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cmath>
+
 namespace zem {
 
 struct WeightSetting {
@@ -9,15 +11,11 @@ struct WeightSetting {
 
 WeightSetting& dat_weight();
 
-/// A weight within a few units of the last place of a whole number is that whole number.
-double dat_weight_near_whole(double weight);
-
-/// The weight of a case as it counts observations. A weight within a few units of the last place
-/// of a whole number is that whole number: the 7.000000000000001 that 0.07 x 100 gives stands for
-/// 7, as it does once a 4-byte file holds it. The weight 1 of every case without weighting costs
-/// no look.
-inline double dat_counting_weight(double weight) {
-    return weight == 1 ? weight : dat_weight_near_whole(weight);
+/// How many observations a case of that weight stands for: one below a weight of 2, else the
+/// weight rounded up. The case reader has already taken a weight a few units of its last place
+/// from a whole number as that whole number.
+inline double dat_copies_of_weight(double weight) {
+    return weight < 2 ? 1 : std::ceil(weight);
 }
 
 }  // namespace zem

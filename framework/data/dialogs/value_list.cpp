@@ -52,9 +52,8 @@ std::string value_line(const Variable& variable, double value) {
                                                  .whole_without_point = true,
                                                  .negative_exponents = true,
                                                  .digits = digits_of(value)});
-    const auto text =
-        std::ranges::find(variable.text_values, con_real8_to_real4(value), &TextValueRecord::code);
-    if (text == variable.text_values.end()) return number;
+    const TextValueRecord* text = dat_find_text_value(variable, value);
+    if (!text) return number;
     return std::string(trim_end(number + "  " + padded(text->text, 8) + "  " + text->long_text));
 }
 

@@ -5,6 +5,7 @@
 
 #include "framework/console/text/number_format.hpp"
 #include "framework/console/text/text.hpp"
+#include "framework/data/cases/whole_numbers.hpp"
 #include "framework/data/files/bytes.hpp"
 #include "framework/data/files/file_header.hpp"
 #include "framework/data/files/label_areas.hpp"
@@ -161,10 +162,17 @@ std::optional<std::string> DataFile::case_name(std::int64_t case_number) const {
     return std::string(trim_end(*name));
 }
 
+const TextValueRecord* dat_find_text_value(const Variable& variable, double code) {
+    // Text-value codes are stored in single precision, and a code a last bit off a whole number
+    // is that number in the units of those codes too.
+    const float stored = con_real8_to_real4(dat_near_whole(code, ValueSize::single_precision));
+    const auto found = std::ranges::find(variable.text_values, stored, &TextValueRecord::code);
+    return found == variable.text_values.end() ? nullptr : &*found;
+}
+
 std::optional<std::string> dat_lookup_text_value(const Variable& variable, double code) {
-    const auto found =
-        std::ranges::find(variable.text_values, con_real8_to_real4(code), &TextValueRecord::code);
-    if (found == variable.text_values.end()) return std::nullopt;
+    const TextValueRecord* found = dat_find_text_value(variable, code);
+    if (!found) return std::nullopt;
     return found->text;
 }
 

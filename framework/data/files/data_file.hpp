@@ -147,7 +147,9 @@ inline void DataFile::decode_values(std::string_view record, std::span<double> v
     if (!widen_values(record, values)) restore_missing_codes(record, values);
 }
 
-/// The text value of a code, and the code of a text value. Codes compare in single precision.
+/// The text value of a code, and the code of a text value. Codes compare in single precision, a
+/// code a few units of the last place from a whole number taken as that number.
+const TextValueRecord* dat_find_text_value(const Variable& variable, double code);
 std::optional<std::string> dat_lookup_text_value(const Variable& variable, double code);
 std::optional<double> dat_lookup_text_code(const Variable& variable, std::string_view text);
 

@@ -6,8 +6,11 @@
 
 #include "framework/console/text/number_format.hpp"
 #include "framework/data/cases/current_file.hpp"
+#include "framework/data/cases/value_limits.hpp"
+#include "framework/data/cases/whole_numbers.hpp"
 #include "modules/anova/stats/design/cell_finder.hpp"
 #include "modules/common/data/weight_copies.hpp"
+#include "modules/common/results/listing_lines.hpp"
 
 namespace zem::anova {
 namespace {
@@ -21,20 +24,35 @@ public:
         }
     }
 
-    /// False when a value is missing; it is then held as NaN.
+    /// False when a value is missing or above 1E15 in size; it is then held as NaN.
     bool take(const Case& c) {
         bool complete = true;
+        oversized_ = false;
         for (std::size_t i = 0; i < columns_.size(); ++i) {
             values_[i] = c.value(columns_[i].number);
-            if (columns_[i].variable->is_missing(values_[i])) {
+            const bool missing = columns_[i].variable->is_missing(values_[i]);
+            const bool oversized = !missing && dat_is_oversized(values_[i]);
+            if (missing || oversized) {
                 values_[i] = std::numeric_limits<double>::quiet_NaN();
                 complete = false;
             }
+            oversized_ = oversized_ || oversized;
         }
         return complete;
     }
 
+    /// The codes of the case, a value a few units of its last place from a whole number taken as
+    /// that number.
+    void take_codes(const Case& c) {
+        for (std::size_t i = 0; i < columns_.size(); ++i) {
+            values_[i] = dat_near_whole(c.value(columns_[i].number));
+        }
+    }
+
     std::span<const double> values() const { return values_; }
+
+    /// Whether the case taken last held a value above 1E15 in size.
+    bool oversized() const { return oversized_; }
 
 private:
     struct Column {
@@ -44,20 +62,26 @@ private:
 
     std::vector<Column> columns_;
     std::vector<double> values_;
+    bool oversized_ = false;
 };
 
-/// Reads until the end, a failure, or `visit` returning false.
+/// Reads until the end, a failure, or `visit` returning false. `oversized` counts the cases of a
+/// cell that were left out for a value above 1E15.
 template <typename Visitor>
 std::variant<PassEnd, PassFailure> read_cases(const AnovaSelection& selection, CellFinder& finder,
-                                              Visitor&& visit) {
+                                              Visitor&& visit, std::int64_t& oversized) {
     Columns codes(selection.independents);
     Columns variables(selection.cell_variables());
     std::int64_t subjects = 0;
     bool invalid = false;
     const PassEnd end = dat_for_each_case([&](const Case& c) {
-        codes.take(c);
+        codes.take_codes(c);
         const Placement placement = finder.place(codes.values());
-        if (placement.kind == Placement::Kind::skipped || !variables.take(c)) return true;
+        if (placement.kind == Placement::Kind::skipped) return true;
+        if (!variables.take(c)) {
+            oversized += variables.oversized() ? 1 : 0;
+            return true;
+        }
         invalid = placement.kind == Placement::Kind::invalid;
         if (invalid) return false;
         const std::int64_t copies = weight_copies(c);
@@ -87,11 +111,16 @@ std::variant<CellTable, PassFailure> mnv_read_cell_data(const AnovaSelection& se
                                                         const Design& design) {
     CellTable table(design);
     CellFinder finder(design);
-    const auto end = read_cases(selection, finder, [&](const CellCase& c) {
-        table.add(c.cell, c.values, c.copies);
-        return true;
-    });
+    std::int64_t oversized = 0;
+    const auto end = read_cases(
+        selection, finder,
+        [&](const CellCase& c) {
+            table.add(c.cell, c.values, c.copies);
+            return true;
+        },
+        oversized);
     if (const auto* failure = std::get_if<PassFailure>(&end)) return *failure;
+    note_oversized_cases(oversized);
     if (!finder.all_codes_met()) return PassFailure{PassFailure::Kind::code_not_found};
     return table;
 }
@@ -99,7 +128,8 @@ std::variant<CellTable, PassFailure> mnv_read_cell_data(const AnovaSelection& se
 PassEnd reread_cell_cases(const AnovaSelection& selection, const Design& design,
                           const std::function<bool(const CellCase&)>& visit) {
     CellFinder finder(design);
-    const auto end = read_cases(selection, finder, visit);
+    std::int64_t oversized = 0;
+    const auto end = read_cases(selection, finder, visit, oversized);
     return std::holds_alternative<PassEnd>(end) ? std::get<PassEnd>(end) : PassEnd::broken;
 }
 

@@ -4,6 +4,7 @@
 
 #include "framework/data/cases/case_reader.hpp"
 #include "framework/data/cases/current_file.hpp"
+#include "framework/data/cases/whole_numbers.hpp"
 
 namespace zem {
 namespace {
@@ -19,7 +20,7 @@ std::optional<DataCodes> sur_collect_data_codes(int variable) {
     std::set<int> codes;
     const PassEnd end = dat_for_each_case(
         [&](const Case& c) {
-            const double value = c.value(variable);
+            const double value = dat_near_whole(c.value(variable));
             if (!description.is_missing(value) && value >= SMALLEST_CODE && value <= LARGEST_CODE) {
                 codes.insert(static_cast<int>(value));
             }

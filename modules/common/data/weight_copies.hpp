@@ -13,11 +13,8 @@ inline constexpr std::int64_t MAX_WEIGHT_COPIES = std::int64_t{1} << 31;
 
 /// How many observations a case stands for: one below a weight of 2, else the weight rounded up.
 inline std::int64_t weight_copies(const Case& c) {
-    const double weight = dat_counting_weight(c.weight);
-    if (weight < 2) return 1;
-    if (weight >= static_cast<double>(MAX_WEIGHT_COPIES)) return MAX_WEIGHT_COPIES;
-    const auto whole = static_cast<std::int64_t>(weight);
-    return static_cast<double>(whole) < weight ? whole + 1 : whole;
+    if (c.weight >= static_cast<double>(MAX_WEIGHT_COPIES)) return MAX_WEIGHT_COPIES;
+    return static_cast<std::int64_t>(dat_copies_of_weight(c.weight));
 }
 
 /// A data pass for those who store or write every copy; sums take `weight_copies` in one step.

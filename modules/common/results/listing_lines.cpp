@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "framework/console/dialog/messages.hpp"
 #include "framework/console/text/number_format.hpp"
 #include "framework/console/text/text.hpp"
 #include "framework/data/cases/current_file.hpp"
@@ -76,6 +77,18 @@ void print_described_codes(const Variable& variable, std::span<const DescribedCo
         out_print_line(line.append("  ").append(description));
         line = {};
     }
+}
+
+}  // namespace zem
+
+namespace zem {
+
+void note_oversized_cases(std::int64_t cases) {
+    if (cases == 0) return;
+    const std::string note = " NOTE: " + std::to_string(cases) +
+                             " case(s) with values above 1E15 were taken as missing. ";
+    out_print_line(note);
+    con_show_message_line(note);
 }
 
 }  // namespace zem

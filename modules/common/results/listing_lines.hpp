@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <span>
 #include <string_view>
 
@@ -25,5 +26,13 @@ struct DescribedCode {
 
 /// " Codes: " and one line for each code, with its text value and its description.
 void print_described_codes(const Variable& variable, std::span<const DescribedCode> codes);
+
+}  // namespace zem
+
+namespace zem {
+
+/// Says, on the screen until a key is pressed and in the listing, how many cases held a value
+/// above 1E15 in size, which the analysis took for missing. Nothing when there were none.
+void note_oversized_cases(std::int64_t cases);
 
 }  // namespace zem

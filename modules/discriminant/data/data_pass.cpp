@@ -13,6 +13,7 @@
 #include "framework/data/cases/case_reader.hpp"
 #include "framework/data/cases/current_file.hpp"
 #include "modules/common/data/weight_copies.hpp"
+#include "modules/common/results/listing_lines.hpp"
 #include "modules/discriminant/data/observations.hpp"
 #include "modules/discriminant/panels.hpp"
 #include "modules/discriminant/stats/group_moments.hpp"
@@ -72,6 +73,7 @@ std::optional<GroupStatistics> dsc_read_data(const DiscrimSpec& spec) {
         if (seen && seen->group) moments.add(*seen->group, seen->values, weight_copies(each));
     });
     if (end == PassEnd::broken) return std::nullopt;
+    note_oversized_cases(reader.oversized_cases());
 
     constexpr Position BOX_AT{12, 6};
     con_put_field(BOX_AT.row, BOX_AT.column, NOTE_WIDTH);

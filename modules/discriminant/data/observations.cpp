@@ -6,6 +6,7 @@
 #include <numeric>
 
 #include "framework/data/cases/current_file.hpp"
+#include "framework/data/cases/whole_numbers.hpp"
 #include "modules/discriminant/stats/substitution_means.hpp"
 
 namespace zem::discriminant {
@@ -14,7 +15,7 @@ ObservationReader ObservationReader::of_all(const DiscrimSpec& spec,
                                             std::span<const double> means) {
     std::vector<int> indexes(spec.variables.size());
     std::iota(indexes.begin(), indexes.end(), 0);
-    return {spec, indexes, means, std::numeric_limits<double>::max()};
+    return {spec, indexes, means};
 }
 
 ObservationReader ObservationReader::of(const DiscrimSpec& spec, const GroupStatistics& data,
@@ -22,17 +23,15 @@ ObservationReader ObservationReader::of(const DiscrimSpec& spec, const GroupStat
     // A gap is filled as the data pass filled it, so that every figure belongs to the cases that
     // were analysed.
     const bool filled = !data.substitution_means.empty();
-    return {spec, indexes, filled ? data.substitution_means : data.total_means,
-            LARGEST_VALID_VALUE};
+    return {spec, indexes, filled ? data.substitution_means : data.total_means};
 }
 
 ObservationReader::ObservationReader(const DiscrimSpec& spec, std::span<const int> indexes,
-                                     std::span<const double> means, double largest_size)
+                                     std::span<const double> means)
     : grouping_variable_(spec.grouping_variable.value()),
       missing_group_code_(dat_variable(grouping_variable_).missing_code),
       codes_(spec.codes),
       substitute_(spec.missing_data == MissingData::substitution_by_means),
-      largest_size_(largest_size),
       values_(indexes.size()) {
     for (const int index : indexes) {
         const int number = spec.variables[index];
@@ -41,26 +40,26 @@ ObservationReader::ObservationReader(const DiscrimSpec& spec, std::span<const in
 }
 
 std::optional<Observation> ObservationReader::read(const Case& source) {
-    bool oversized = false;
-    for (std::size_t i = 0; i < columns_.size(); ++i) {
+    last_group_ = dsc_find_group(source);
+    last_oversized_ = false;
+    bool deleted = false;
+    for (std::size_t i = 0; i < columns_.size() && !deleted; ++i) {
         const Column& column = columns_[i];
         const double value = source.value(column.number);
         // What is not a number fails the second test as well.
         const bool present = value != column.missing_code && !std::isnan(value);
-        const bool valid = present && std::abs(value) <= largest_size_;
-        oversized = oversized || (present && !valid);
-        if (!valid && !substitute_) {
-            if (oversized) ++oversized_cases_;
-            return std::nullopt;
-        }
+        const bool valid = present && std::abs(value) <= LARGEST_VALID_VALUE;
+        last_oversized_ = last_oversized_ || (present && !valid);
+        deleted = !valid && !substitute_;
         values_[i] = valid ? value : column.mean;
     }
-    if (oversized) ++oversized_cases_;
-    return Observation{.source = &source, .group = dsc_find_group(source), .values = values_};
+    if (last_oversized_) ++oversized_cases_;
+    if (deleted) return std::nullopt;
+    return Observation{.source = &source, .group = last_group_, .values = values_};
 }
 
 std::optional<int> ObservationReader::dsc_find_group(const Case& source) const {
-    const double value = source.value(grouping_variable_);
+    const double value = dat_near_whole(source.value(grouping_variable_));
     const auto code = std::ranges::find_if(codes_, [value](int each) { return each == value; });
     if (value == missing_group_code_ || code == codes_.end()) return std::nullopt;
     return static_cast<int>(code - codes_.begin());

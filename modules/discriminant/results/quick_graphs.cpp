@@ -47,8 +47,10 @@ std::optional<GraphRecord> dsc_quick_scatterplot(const QuickGraphSource& source,
         const std::span<const double> means = source.data.group_means.row(*seen.group);
         return GraphPoint{seen.values[0] - means[x], seen.values[1] - means[y]};
     };
+    const auto drawn = [&](std::optional<int> group) { return kind == Scatter::total || group; };
     auto plot = dsc_read_plot_values<GraphPoint>(
-        ObservationReader::of(source.spec, source.data, std::array{x, y}), MAX_POINTS, point_of);
+        ObservationReader::of(source.spec, source.data, std::array{x, y}), MAX_POINTS, drawn,
+        point_of);
     if (!can_be_drawn(plot)) return std::nullopt;
 
     GraphTexts texts{.x_caption = source.labels.variables[x],
@@ -63,12 +65,12 @@ std::optional<GraphRecord> dsc_quick_histogram(const QuickGraphSource& source,
                                                std::optional<int> group, int variable) {
     if (!recheck_data_file()) return std::nullopt;
     con_show_wait_text(1, 1, " Preparing histogram ... ");
+    const auto drawn = [&](std::optional<int> of_case) { return !group || of_case == group; };
     const auto value_of = [&](const Observation& seen) -> std::optional<double> {
-        if (group && seen.group != group) return std::nullopt;
         return seen.values[0];
     };
     auto plot = dsc_read_plot_values<double>(
-        ObservationReader::of(source.spec, source.data, std::array{variable}), MAX_VALUES,
+        ObservationReader::of(source.spec, source.data, std::array{variable}), MAX_VALUES, drawn,
         value_of);
     if (!can_be_drawn(plot)) return std::nullopt;
 

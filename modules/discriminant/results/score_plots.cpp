@@ -97,11 +97,12 @@ std::optional<GraphRecord> score_histogram(const ScoreRequest& request, int root
         refuse(TOO_MANY_VARIABLES);
         return std::nullopt;
     }
+    const auto drawn = [&](std::optional<int> of_case) { return !group || of_case == group; };
     const auto score_of = [&](const Observation& seen) -> std::optional<double> {
-        if (group && seen.group != group) return std::nullopt;
         return request.scorer.score(root, seen.values);
     };
-    auto plot = dsc_read_plot_values<double>(context.reader(), HISTOGRAM_CAPACITY, score_of);
+    auto plot =
+        dsc_read_plot_values<double>(context.reader(), HISTOGRAM_CAPACITY, drawn, score_of);
     if (!can_be_drawn(plot)) return std::nullopt;
     std::optional<GraphRecord> graph = srg_histogram_with_normal_curve(
         {histogram_title(request, root, group)}, std::move(plot->values));
@@ -115,8 +116,9 @@ std::optional<GraphRecord> score_scatterplot(const ScoreRequest& request, int x_
     const ScatterplotCapacity room =
         score_scatterplot_capacity(context.spec.design(), context.model.size(), scorer.roots());
     const auto plot = dsc_read_plot_values<ScoredPoint>(
-        context.reader(), room.points, [&](const Observation& seen) -> std::optional<ScoredPoint> {
-            if (room.by_group && !seen.group) return std::nullopt;
+        context.reader(), room.points,
+        [&](std::optional<int> group) { return !room.by_group || group; },
+        [&](const Observation& seen) -> std::optional<ScoredPoint> {
             return ScoredPoint{
                 {scorer.score(x_root, seen.values), scorer.score(y_root, seen.values)}, seen.group};
         });

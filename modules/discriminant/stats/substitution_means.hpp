@@ -5,10 +5,9 @@
 #include <span>
 #include <vector>
 
-namespace zem::discriminant {
+#include "framework/data/cases/value_limits.hpp"
 
-/// A value of a larger size is taken for a missing one, except in the sums of the data pass.
-inline constexpr double LARGEST_VALID_VALUE = 1.0e15;
+namespace zem::discriminant {
 
 /// The mean of each variable's valid values, which stands in for its missing ones.
 class SubstitutionMeans {

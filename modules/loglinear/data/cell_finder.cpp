@@ -7,12 +7,12 @@
 namespace zem::loglinear {
 
 CellFinder::CellFinder(const std::vector<Factor>& factors, const TableShape& shape,
-                       std::span<const Variable> variables) {
+                       std::span<const Variable> variables, ValueSize size) {
     for (std::size_t factor = 0; factor < factors.size(); ++factor) {
         const auto number = static_cast<std::size_t>(factors[factor].variable);
         assert(number >= 1 && number <= variables.size());
         const Coder& coder = coders_.emplace_back(
-            coder_of(factors[factor], shape.stride(factor), variables[number - 1]));
+            coder_of(factors[factor], shape.stride(factor), variables[number - 1], size));
         const bool inside_limits = coder.below >= -LARGEST_CODE && coder.above <= LARGEST_CODE;
         direct_ = direct_ && inside_limits && checked_offset(coder, coder.missing_code) == NO_CELL;
     }
@@ -31,14 +31,15 @@ std::uint32_t CellFinder::checked_index(std::span<const double> values) const {
 std::uint32_t CellFinder::checked_offset(const Coder& coder, double value) {
     if (!(std::abs(value) <= LARGEST_CODE)) return NO_CELL;  // a NaN too
     // A whole number below the first wraps round to a place beyond the last.
-    const auto place = static_cast<std::size_t>(static_cast<int>(value) - coder.first);
+    const auto place = static_cast<std::size_t>(whole_part(coder, value) - coder.first);
     return place < coder.offsets.size() ? coder.offsets[place] : NO_CELL;
 }
 
 CellFinder::Coder CellFinder::coder_of(const Factor& factor, std::size_t stride,
-                                       const Variable& variable) {
+                                       const Variable& variable, ValueSize size) {
     const auto [lowest, highest] = std::ranges::minmax(factor.codes);
     Coder coder{.number = static_cast<std::size_t>(factor.variable),
+                .size = size,
                 .missing_code = variable.missing_code,
                 .first = lowest - 1,
                 .below = lowest - 1.0,

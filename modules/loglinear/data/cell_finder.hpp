@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "framework/data/cases/whole_numbers.hpp"
 #include "framework/data/files/data_file.hpp"
 #include "modules/loglinear/settings.hpp"
 #include "modules/loglinear/stats/table.hpp"
@@ -15,12 +16,14 @@ namespace zem::loglinear {
 
 /// Finds the cell of a case from the codes of its factor variables. A case has none when a value
 /// is missing, is beyond LARGEST_CODE or is no number, or when its whole part is none of the
-/// factor's codes; the first level with a code wins.
+/// factor's codes; the first level with a code wins. A value a few units of its last place from a
+/// whole number is that whole number.
 class CellFinder {
 public:
-    /// `variables` are those of the file, numbered from 1, where the factors' variables are.
+    /// `variables` are those of the file, numbered from 1, where the factors' variables are;
+    /// `size` is that of the file's values.
     CellFinder(const std::vector<Factor>& factors, const TableShape& shape,
-               std::span<const Variable> variables);
+               std::span<const Variable> variables, ValueSize size);
 
     /// `values` as a case has them: V0, then every variable.
     std::optional<std::size_t> cell_of(std::span<const double> values) const {
@@ -55,6 +58,7 @@ private:
 
     struct Coder {
         std::size_t number;
+        ValueSize size;
         double missing_code;
         std::int64_t first;  ///< the whole number below the lowest code
         double below;        ///< the first, as a value
@@ -64,7 +68,15 @@ private:
         std::vector<std::uint32_t> offsets;
     };
 
-    static Coder coder_of(const Factor& factor, std::size_t stride, const Variable& variable);
+    static Coder coder_of(const Factor& factor, std::size_t stride, const Variable& variable,
+                          ValueSize size);
+
+    /// The whole part of a value within the limits of a code, a near-whole value taken whole.
+    static std::int64_t whole_part(const Coder& coder, double value) {
+        const auto whole = static_cast<std::int64_t>(value);
+        if (static_cast<double>(whole) == value) return whole;
+        return static_cast<std::int64_t>(dat_near_whole_value(value, coder.size));
+    }
 
     static std::optional<std::size_t> cell_or_none(std::uint32_t index) {
         if (index >= NO_CELL) return std::nullopt;
@@ -76,7 +88,7 @@ private:
     static std::uint32_t direct_offset(const Coder& coder, std::span<const double> values) {
         const double value = values[coder.number];
         if (!(value > coder.below && value < coder.above)) return NO_CELL;
-        const auto place = static_cast<std::size_t>(static_cast<std::int64_t>(value) - coder.first);
+        const auto place = static_cast<std::size_t>(whole_part(coder, value) - coder.first);
         return coder.offsets[place];
     }
 

@@ -18,16 +18,15 @@ namespace {
 constexpr double LARGEST_FREQUENCY = 1e15;
 
 CellFinder finder_for(const LoglinSpec& spec, const TableShape& shape) {
-    return {spec.factors, shape, dat_current_file().description().variables};
+    const DataDescription& file = dat_current_file().description();
+    return {spec.factors, shape, file.variables, file.value_size};
 }
 
 /// The copies of a case, as the other modules count them, but without their cap, since they are
 /// only summed here. A weight that would be no frequency leaves its case out, as it does in a
 /// frequency variable.
 double observations_in(const Case& c) {
-    const double weight = dat_counting_weight(c.weight);
-    if (weight < 2) return 1;
-    return weight > LARGEST_FREQUENCY ? 0 : std::ceil(weight);
+    return c.weight > LARGEST_FREQUENCY ? 0 : dat_copies_of_weight(c.weight);
 }
 
 /// Observations on their way to their cells, which take them a block at a time and in the order

@@ -18,7 +18,7 @@ std::optional<std::vector<Value>> srg_read_plot_values(const survival::TimeSetti
     std::vector<Value> values;
     const PassEnd end = for_each_copy(
         [&](const Case& c) -> std::optional<Value> {
-            if (!survival::read_ending(c, times, survival::CodeMatch::exact)) return std::nullopt;
+            if (!survival::read_ending(c, times, CodeMatch::whole_part)) return std::nullopt;
             return read(c);
         },
         [&](const Value& value, std::int64_t) {

@@ -13,10 +13,11 @@ constexpr double INFINITE = std::numeric_limits<double>::infinity();
 constexpr double MISSING = -9999;
 
 /// Variable 1 holds the codes, with the missing-data code given.
-CellFinder one_factor(std::vector<int> codes, double missing_code = MISSING) {
+CellFinder one_factor(std::vector<int> codes, double missing_code = MISSING,
+                      ValueSize size = ValueSize::double_precision) {
     const std::size_t levels = codes.size();
     const std::vector<Variable> variables{{.name = "A", .missing_code = missing_code}};
-    return {{{"A", 1, std::move(codes)}}, TableShape({levels}), variables};
+    return {{{"A", 1, std::move(codes)}}, TableShape({levels}), variables, size};
 }
 
 std::optional<std::size_t> checked(const CellFinder& finder, double value) {
@@ -104,7 +105,7 @@ TEST(CellFinder, CodesAtTheLimitsAndAMissingCodeAmongThemAreChecked) {
 TEST(CellFinder, TheFactorsOfATableAddTheirStrides) {
     const std::vector<Variable> variables{{.name = "A"}, {.name = "B"}, {.name = "C"}};
     const CellFinder finder({{"C", 3, {1, 2}}, {"A", 1, {10, 20, 30}}}, TableShape({2, 3}),
-                            variables);
+                            variables, ValueSize::double_precision);
     ASSERT_TRUE(finder.has_direct_index());
     const std::vector<std::pair<std::vector<double>, std::optional<std::size_t>>> cases{
         {{0, 30, 99, 1}, 4},
@@ -117,6 +118,44 @@ TEST(CellFinder, TheFactorsOfATableAddTheirStrides) {
     for (const auto& [values, cell] : cases) {
         EXPECT_EQ(finder.direct_cell_of(values), cell) << values[1] << ' ' << values[3];
         EXPECT_EQ(finder.checked_cell_of(values), cell) << values[1] << ' ' << values[3];
+    }
+}
+
+/// A value a few units of the last place of its size from a code is that code, whichever side it
+/// lies on; a value as far off in the other size keeps its whole part.
+TEST(CellFinder, AValueALastBitOffACodeIsThatCodeInTheUnitsOfItsFile) {
+    constexpr ValueSize SINGLE = ValueSize::single_precision;
+    constexpr ValueSize DOUBLE = ValueSize::double_precision;
+    const auto below = [](float value, int units) {
+        for (int i = 0; i < units; ++i) value = std::nextafter(value, -INFINITY);
+        return static_cast<double>(value);
+    };
+    const auto above = [](float value, int units) {
+        for (int i = 0; i < units; ++i) value = std::nextafter(value, INFINITY);
+        return static_cast<double>(value);
+    };
+    const struct {
+        ValueSize size;
+        double value;
+        std::optional<std::size_t> cell;
+    } cases[] = {
+        {DOUBLE, 0.9999999999999999, 0},   // 1 - 2^-53
+        {DOUBLE, 1.9999999999999998, 1},   // would be 1 by its whole part
+        {DOUBLE, 2.0000000000000009, 1},   // 2 + 2 units
+        {DOUBLE, -0.9999999999999999, 3},  // -1
+        {DOUBLE, 2.9999999999999973, 1},   // 6 units below 3: its whole part, 2
+        {DOUBLE, below(1, 1), std::nullopt},
+        {SINGLE, below(1, 1), 0},
+        {SINGLE, below(3, 4), 2},
+        {SINGLE, below(3, 5), 1},
+        {SINGLE, above(2, 4), 1},
+        {SINGLE, below(2, 1), 1},
+        {SINGLE, below(-1, 1), 3},
+    };
+    for (const auto& [size, value, cell] : cases) {
+        const CellFinder finder = one_factor({1, 2, 3, -1}, MISSING, size);
+        EXPECT_EQ(direct(finder, value), cell) << value;
+        EXPECT_EQ(checked(finder, value), cell) << value;
     }
 }
 

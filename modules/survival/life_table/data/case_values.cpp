@@ -4,12 +4,12 @@
 #include <span>
 
 #include "framework/data/cases/current_file.hpp"
+#include "framework/data/cases/value_limits.hpp"
 #include "framework/data/math/calendar.hpp"
 
 namespace zem::survival {
 namespace {
 
-constexpr double LARGEST_VALUE = 1e15;
 constexpr double LARGEST_CODE = 32000;
 constexpr int ASSUMED_CENTURY = 1900;
 
@@ -18,31 +18,32 @@ int date_part(double value) {
     return value > 0 && value < LARGEST_CODE ? static_cast<int>(value) : 0;
 }
 
+/// A two-digit year, 0 to 99, is one of the 1900s.
+int full_year(double year) {
+    return year >= 0 && year < 100 ? ASSUMED_CENTURY + date_part(year) : date_part(year);
+}
+
 /// The day number of the date in three variables: month, day and year.
 std::optional<int> read_date(const Case& c, std::span<const int, 3> variables) {
     const std::optional<double> month = read_value(c, variables[0]);
     const std::optional<double> day = read_value(c, variables[1]);
     const std::optional<double> year = read_value(c, variables[2]);
     if (!month || !day || !year) return std::nullopt;
-    const int century = *year > 0 && *year < 100 ? ASSUMED_CENTURY : 0;
-    return dat_julian_day(date_part(*month), date_part(*day), century + date_part(*year));
+    return dat_julian_day(date_part(dat_near_whole(*month)), date_part(dat_near_whole(*day)),
+                          full_year(dat_near_whole(*year)));
 }
 
 }  // namespace
 
 std::optional<double> read_value(const Case& c, int variable) {
     const double value = c.value(variable);
-    if (dat_variable(variable).is_missing(value) || std::abs(value) > LARGEST_VALUE)
+    if (dat_variable(variable).is_missing(value) || dat_is_oversized(value))
         return std::nullopt;
     return value;
 }
 
 std::optional<int> read_code(const Case& c, int variable, CodeMatch match) {
-    const double value = c.value(variable);
-    if (!(std::abs(value) <= LARGEST_CODE)) return std::nullopt;
-    const int code = static_cast<int>(value);
-    if (match == CodeMatch::exact && code != value) return std::nullopt;
-    return code;
+    return dat_code_of(c.value(variable), match, LARGEST_CODE);
 }
 
 std::optional<Ending> read_ending(const Case& c, const TimeSettings& times, CodeMatch match) {

@@ -6,6 +6,7 @@
 #include "framework/console/text/number_format.hpp"
 #include "framework/console/text/text.hpp"
 #include "framework/data/cases/current_file.hpp"
+#include "framework/data/cases/whole_numbers.hpp"
 #include "modules/common/results/group_label.hpp"
 
 namespace zem::survival {
@@ -88,7 +89,7 @@ bool edit_code(const CodeField& field, int& code) {
          .offered_after_refusal = field.default_code,
          .after_escape = field.default_code},
         value);
-    code = static_cast<int>(value);
+    code = static_cast<int>(dat_near_whole(value));
     return entered;
 }
 

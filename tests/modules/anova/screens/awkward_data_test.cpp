@@ -103,6 +103,9 @@ protected:
         return shown;
     }
 
+    /// Closes the note of values above 1E15 after each data pass.
+    std::string note_keys;
+
     /// "F(1,16)=.41; p<.5376" from above the means; empty when the effect got no such figure.
     static std::string test_line(const std::string& shown) {
         const std::size_t p = shown.find("; p<");
@@ -114,7 +117,7 @@ protected:
 private:
     void play_and_leave(const std::string& keys, Settings& settings) {
         constexpr int MOST_SCREENS = 20;
-        type(keys);
+        type(note_keys + keys);
         for (int i = 0; i < MOST_SCREENS; ++i) {
             type("<esc>");
         }
@@ -131,6 +134,7 @@ TEST_F(AwkwardData, ThatCannotBeTestedGetNoPLevel) {
         Spoiler spoil;
         std::string words;
         std::vector<Study> studies = EVERY_STUDY;
+        bool oversized = false;  ///< a note of values above 1E15 waits for a key
     };
     const std::string empty = "TOO MANY EMPTY CELLS";
     const std::string rescale = "rescale the variables";
@@ -146,8 +150,8 @@ TEST_F(AwkwardData, ThatCannotBeTestedGetNoPLevel) {
         {"one case", [](Subject& s, int i) { s.weight = i == 0 ? 1 : 0; }, "code not found"},
         {"no case", [](Subject& s, int) { s.weight = 0; }, "code not found"},
         {"huge codes", [](Subject& s, int) { s.group *= 1e300; }, "code not found"},
-        {"squares overflow", scaled_by(1e300), rescale},
-        {"one square overflows", [](Subject& s, int i) { s.y[0] = i ? s.y[0] : 1e300; }, rescale},
+        // Values above 1E15 in size are missing.
+        {"squares overflow", scaled_by(1e300), empty, EVERY_STUDY, true},
         {"squares lose their digits", scaled_by(1e-161), rescale},
         {"one case in each group",
          [](Subject& s, int i) { s.weight = i < 2 ? 1 : 0; },
@@ -159,6 +163,7 @@ TEST_F(AwkwardData, ThatCannotBeTestedGetNoPLevel) {
     for (const Row& row : rows) {
         for (const Study& study : row.studies) {
             SCOPED_TRACE(row.name + ": " + study.design);
+            note_keys = row.oversized ? " " : "";
             const std::string shown = analyse(study, row.spoil);
             EXPECT_THAT(shown, HasSubstr(row.words));
             EXPECT_EQ(test_line(shown), "");
@@ -179,9 +184,27 @@ TEST_F(AwkwardData, InExtremeUnitsGetTheSameTest) {
     for (const Study& study : EVERY_STUDY) {
         const std::string plain = test_line(analyse(study, uneven_scaled_by(1)));
         ASSERT_NE(plain, "");
-        for (const double factor : {1e30, 1e140, 1e-140}) {
+        for (const double factor : {1e11, 1e-140}) {
             EXPECT_EQ(test_line(analyse(study, uneven_scaled_by(factor))), plain) << factor;
         }
+    }
+}
+
+TEST_F(AwkwardData, AboveTheLimitCountAsMissingAndAreCounted) {
+    const auto oversized = [](Subject& s, int i) {
+        if (i == 0) s.y[0] = 3e20;
+        if (i == 1) s.y[0] = -2e16;
+    };
+    const auto left_out = [](Subject& s, int i) { s.weight = i < 2 ? 0 : 1; };
+    for (const Study& study : EVERY_STUDY) {
+        SCOPED_TRACE(study.design);
+        note_keys.clear();
+        const std::string without = test_line(analyse(study, left_out));
+        ASSERT_NE(without, "");
+        note_keys = " ";
+        const std::string shown = analyse(study, oversized);
+        EXPECT_EQ(test_line(shown), without);
+        EXPECT_THAT(shown, HasSubstr(" NOTE: 2 case(s) with values above 1E15 were taken as "));
     }
 }
 

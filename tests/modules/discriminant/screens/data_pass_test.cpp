@@ -42,14 +42,16 @@ TEST_F(DataPass, RefusesDataThatAllowNoAnalysis) {
         {"G,X\n1,1\n1,2\n2,1\n", " Some group(s) contain only 1 valid case"},
         {"G,X\n1,1\n1,2\n2,5\n2,5\n", " Detected group with zero variance"},
         {"G,X\n1,1\n1,\n2,\n2,\n", "less than 2 valid cases (e.g., variable X"},
-        {"G,X\n1,1E200\n1,2\n2,5\n2,6\n", " Matrix ill conditioned"},
+        // A value above 1E15 is missing: the mean of 2, 5 and 5 stands in.
+        {"G,X\n1,1E200\n1,2\n2,5\n2,5\n", " Detected group with zero variance"},
     };
     for (const auto& [csv, message] : refusals) {
         define(csv, {1, 2}, 1);
         settings.spec.missing_data = MissingData::substitution_by_means;
-        analyse("x");
+        analyse(std::string_view(csv).find("E200") == std::string_view::npos ? "x" : "xx");
         EXPECT_TRUE(was_shown(message)) << message;
     }
+    EXPECT_TRUE(was_shown(" NOTE: 1 case(s) with values above 1E15 were taken as missing. "));
     EXPECT_FALSE(was_shown("variable X)"));
 }
 

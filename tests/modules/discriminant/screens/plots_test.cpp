@@ -48,18 +48,35 @@ TEST_F(Plots, AHistogramDeletesCasesOnlyForItsOwnVariable) {
     EXPECT_EQ(bar_total(dsc_quick_histogram(source(), std::nullopt, 1).value()), 8);
 }
 
+// Three cases of group 1 and one of group 2 hold an X above 1E15: the data pass takes them for
+// missing as the graphs do, and each graph counts the cases of the groups it draws.
 TEST_F(Plots, SayThatValuesAboveTheBoundWereLeftOut) {
     std::string csv = "G,X,Y\n";
     for (int i = 0; i < 20; ++i) {
-        csv += std::to_string(i % 2 + 1) + "," + std::to_string(3 + i % 7) + "E20," +
+        const bool huge = i == 0 || i == 2 || i == 4 || i == 1;
+        csv += std::to_string(i % 2 + 1) + "," +
+               (huge ? std::to_string(3 + i % 7) + "E20," : std::to_string(3 + i % 7) + ",") +
                std::to_string(i % 5 + i % 2) + "\n";
     }
     define(csv, {1, 2}, 2);
-    read_data();
     type("x");
-    EXPECT_FALSE(dsc_quick_histogram(source(), std::nullopt, 0));
-    EXPECT_TRUE(was_shown(" 20 case(s) with values above 1E15 left out "));
-    EXPECT_FALSE(was_shown("Less than two valid cases"));
+    read_data();
+    EXPECT_TRUE(was_shown(" NOTE: 4 case(s) with values above 1E15 were taken as missing. "));
+    EXPECT_EQ(model->data().cases, 16);
+    const struct {
+        std::optional<int> group;
+        const char* note;
+        double drawn;
+    } histograms[] = {
+        {std::nullopt, " 4 case(s) with values above 1E15 left out ", 16},
+        {0, " 3 case(s) with values above 1E15 left out ", 7},
+        {1, " 1 case(s) with values above 1E15 left out ", 9},
+    };
+    for (const auto& [group, note, drawn] : histograms) {
+        type("x");
+        EXPECT_EQ(bar_total(dsc_quick_histogram(source(), group, 0).value()), drawn);
+        EXPECT_TRUE(was_shown(note)) << note;
+    }
 }
 
 TEST_F(Plots, TakeTheFirstCasesAndSaySo) {

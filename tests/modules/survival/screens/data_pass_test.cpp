@@ -111,14 +111,15 @@ TEST_F(SurvivalPass, PassesOverInvalidCasesAndOnlySeveralGroupsWantExactCodes) {
 TEST_F(SurvivalPass, DatesGiveDays) {
     load(
         "M1,D1,Y1,M2,D2,Y2,CENS\n1,15,85,3,1,1986,0\n2,28,1988,3,1,88,0\n"
+        // A year 0 is 1900: 90 years with 22 leap days.
         "3,1,88,2,28,88,0\n1,1,0,1,1,90,0\n1,,90,1,1,91,0\n5,5,90,5,5,90,0\n12,31,99,1,1,2000,0\n"
         // Dates that never were leave the case out, however close together they are.
         "13,1,90,13,1,90,0\n0,1,90,1,1,90,0\n2,30,90,3,1,90,0\n1,32,90,2,1,90,0\n"
         "2,29,89,3,1,89,0\n2,29,88,3,1,88,1\n");
     settings.times = {.variables = {1, 2, 3, 4, 5, 6}, .censoring_variable = 7};
-    EXPECT_THAT(times_for(Analysis::product_limit), ElementsAre(410, 2, 0, 1, 1));
+    EXPECT_THAT(times_for(Analysis::product_limit), ElementsAre(410, 2, 32872, 0, 1, 1));
     EXPECT_THAT(column(sample.observations, &Observation::censored),
-                ElementsAre(false, false, false, false, true));
+                ElementsAre(false, false, false, false, false, true));
 }
 
 TEST_F(SurvivalPass, WeightsMakeCopiesThatCountTowardsTheLimit) {
