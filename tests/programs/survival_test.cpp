@@ -39,8 +39,9 @@ protected:
     }
 
     /// The same for data in 8-byte values, given as CSV text.
-    void choose_data(std::string_view csv, const std::string& set_up_keys) {
-        write_data_file("DATA.ZEM", csv, ValueSize::double_precision);
+    void choose_data(std::string_view csv, const std::string& set_up_keys,
+                     ValueSize size = ValueSize::double_precision) {
+        write_data_file("DATA.ZEM", csv, size);
         set_up_keys_ = set_up_keys;
     }
 
@@ -167,6 +168,60 @@ TEST_F(SurvivalProgram, ProductLimitOfWeightsNearWholeNumbers) {
     const std::vector<double> at_156 = row("│  156.000 │");
     ASSERT_EQ(at_156.size(), 14U);
     EXPECT_THAT(std::vector(at_156.end() - 2, at_156.end()), ElementsAre(0.879518, 0.035731));
+}
+
+/// A value `units` units of the last place of its size above (or below, for negative units) a
+/// whole number, with the digits that the file then holds exactly.
+std::string last_bits_off(int whole, int units, ValueSize size) {
+    std::ostringstream text;
+    text.precision(17);
+    if (size == ValueSize::single_precision) {
+        auto value = static_cast<float>(whole);
+        for (int i = 0; i < std::abs(units); ++i) {
+            value = std::nextafter(value, units > 0 ? INFINITY : -INFINITY);
+        }
+        text << static_cast<double>(value);
+    } else {
+        double value = whole;
+        for (int i = 0; i < std::abs(units); ++i) {
+            value = std::nextafter(value, units > 0 ? INFINITY : -INFINITY);
+        }
+        text << value;
+    }
+    return text.str();
+}
+
+// Weights 1 to 4 and half of the arrest codes a few units of the last place off, in either size of
+// file, count as the whole numbers. R: d <- carData::Rossi[1:200, ]; i <- seq_len(nrow(d));
+// r <- d[rep(i, 1 + (i - 1) %% 4), ]; summary(survfit(Surv(week, arrest) ~ 1, r), times = c(10,
+// 52)) has 500 cases and 101 arrests, S(10) = .954 (SE .009368) and S(52) = .798 (SE .017955).
+TEST_F(SurvivalProgram, ProductLimitOfValuesALastBitOffInEitherSize) {
+    const CsvTable rossi("survival_regression/rossi");
+    for (const ValueSize size : {ValueSize::single_precision, ValueSize::double_precision}) {
+        SCOPED_TRACE(size == ValueSize::single_precision ? "4 bytes" : "8 bytes");
+        std::string csv = "WEEK,ARREST,W\n";
+        for (std::size_t row = 0; row < 200; ++row) {
+            const int arrest = static_cast<int>(*rossi.at(row, "ARREST"));
+            const int weight = 1 + static_cast<int>(row % 4);
+            const int units = row % 2 == 0 ? weight : -weight;
+            csv += std::to_string(static_cast<int>(*rossi.at(row, "WEEK"))) + ',' +
+                   (arrest == 1 && row % 2 == 0
+                        ? last_bits_off(1, -1 - static_cast<int>(row % 3), size)
+                        : std::to_string(arrest)) +
+                   ',' + last_bits_off(weight, units, size) + '\n';
+        }
+        choose_data(csv, "kv1<enter>e2<enter>1<enter>0<enter><enter>", size);
+        weight_variable = 3;
+        run(print("p"));
+        EXPECT_THAT(row("valid observations:"), ElementsAre(500, 200));
+        EXPECT_THAT(row("uncensored:"), ElementsAre(101, 20.2));
+        const std::vector<double> at_10 = row("│ 10.00000 │");
+        ASSERT_GE(at_10.size(), 2U);
+        EXPECT_THAT(std::vector(at_10.end() - 2, at_10.end()), ElementsAre(0.954, 0.009368));
+        const std::vector<double> at_52 = row("│ 52.00000 │");
+        ASSERT_GE(at_52.size(), 2U);
+        EXPECT_THAT(std::vector(at_52.end() - 2, at_52.end()), ElementsAre(0.798, 0.017955));
+    }
 }
 
 /// The texts of the second column of every row of cells in a printed table.

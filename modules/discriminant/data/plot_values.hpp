@@ -13,9 +13,10 @@ namespace zem::discriminant {
 template <typename Value>
 struct PlotValues {
     std::vector<Value> values;
-    bool cut = false;                  ///< the file has more than the plot has room for
-    std::int64_t oversized_cases = 0;  ///< drawn cases with a value above 1E15, left out or replaced
-    bool substituted = false;          ///< the mean stood in for such a value
+    bool cut = false;  ///< the file has more than the plot has room for
+    std::int64_t oversized_cases =
+        0;                     ///< drawn cases with a value above 1E15, left out or replaced
+    bool substituted = false;  ///< the mean stood in for such a value
 };
 
 /// The value of every copy of every case of the groups drawn, up to the capacity.

@@ -101,8 +101,7 @@ std::optional<GraphRecord> score_histogram(const ScoreRequest& request, int root
     const auto score_of = [&](const Observation& seen) -> std::optional<double> {
         return request.scorer.score(root, seen.values);
     };
-    auto plot =
-        dsc_read_plot_values<double>(context.reader(), HISTOGRAM_CAPACITY, drawn, score_of);
+    auto plot = dsc_read_plot_values<double>(context.reader(), HISTOGRAM_CAPACITY, drawn, score_of);
     if (!can_be_drawn(plot)) return std::nullopt;
     std::optional<GraphRecord> graph = srg_histogram_with_normal_curve(
         {histogram_title(request, root, group)}, std::move(plot->values));

@@ -127,11 +127,13 @@ TEST(CellFinder, AValueALastBitOffACodeIsThatCodeInTheUnitsOfItsFile) {
     constexpr ValueSize SINGLE = ValueSize::single_precision;
     constexpr ValueSize DOUBLE = ValueSize::double_precision;
     const auto below = [](float value, int units) {
-        for (int i = 0; i < units; ++i) value = std::nextafter(value, -INFINITY);
+        for (int i = 0; i < units; ++i)
+            value = std::nextafter(value, -INFINITY);
         return static_cast<double>(value);
     };
     const auto above = [](float value, int units) {
-        for (int i = 0; i < units; ++i) value = std::nextafter(value, INFINITY);
+        for (int i = 0; i < units; ++i)
+            value = std::nextafter(value, INFINITY);
         return static_cast<double>(value);
     };
     const struct {
