@@ -165,10 +165,10 @@ void out_print_variable_list(std::span<const int> variables) {
     out_skip_lines();
 }
 
-void con_print_selection_header() {
+void con_print_selection_header(bool weights_apply) {
     if (!out_output_on()) return;
     if (dat_selection_active()) print_condition();
-    if (dat_weight().on) {
+    if (dat_weight().on && weights_apply) {
         out_print_line(
             OutputLine("Cases weighted by ").append(dat_variable(dat_weight().variable).name));
     }

@@ -12,6 +12,6 @@ void out_print_result_header();
 void out_print_variable_list(std::span<const int> variables);
 
 /// The case-selection condition and the weight variable, where there are any.
-void con_print_selection_header();
+void con_print_selection_header(bool weights_apply = true);
 
 }  // namespace zem

@@ -9,7 +9,9 @@
 
 #include "framework/data/cases/case_reader.hpp"
 #include "framework/data/cases/current_file.hpp"
+#include "framework/data/cases/typed_table.hpp"
 #include "framework/data/cases/weight.hpp"
+#include "framework/data/cases/whole_numbers.hpp"
 #include "modules/loglinear/data/cell_finder.hpp"
 
 namespace zem::loglinear {
@@ -86,7 +88,7 @@ CountingEnd read_coded_frequencies(const LoglinSpec& spec, Table& counts) {
         duplicated = duplicated || referenced[*cell];
         if (referenced[*cell]) return true;
         referenced[*cell] = true;
-        counts[*cell] = frequency * observations_in(c);
+        counts[*cell] = dat_near_whole(frequency) * observations_in(c);
         return frequency >= 0;
     });
     if (pass == PassEnd::broken) return CountingEnd::broken;
@@ -98,33 +100,45 @@ bool is_count(const Variable& variable, double value) {
     return !variable.is_missing(value) && std::abs(value) <= LARGEST_FREQUENCY;
 }
 
-/// The values of the chosen variables in cell order, each case once: the counts of a typed table
-/// are what they are, so no weight repeats them, and a missing one would move every later count
-/// into the wrong cell. Missing values behind the last cell are passed over.
+/// The values of the chosen variables in cell order, each case once and none passed over: the
+/// counts of a typed table are what they are, so no weight repeats them, and a missing count or a
+/// case left out would move every later count into the wrong cell. Missing values behind the last
+/// cell are passed over.
 CountedTable llm_read_cell_frequencies(const LoglinSpec& spec, Table counts) {
     std::size_t filled = 0;
+    std::int64_t filled_at = 0;  // the case that holds the last cell
     MissingCount missing;
-    const PassEnd pass = dat_for_each_case(
-        [&](const Case& c) {
-            for (const int number : spec.variables) {
-                const double value = c.value(number);
-                const bool counts_a_cell = is_count(dat_variable(number), value);
-                if (filled == counts.size() && counts_a_cell) return false;
-                if (filled == counts.size()) continue;
-                if (!counts_a_cell) {
-                    missing = {.case_number = c.number, .variable = number};
-                    return false;
-                }
-                counts[filled++] = value;
+    const TypedTablePass pass = dat_read_typed_table([&](const Case& c) {
+        for (const int number : spec.variables) {
+            const double value = c.value(number);
+            const bool counts_a_cell = is_count(dat_variable(number), value);
+            if (filled == counts.size() && counts_a_cell) return false;
+            if (filled == counts.size()) continue;
+            if (!counts_a_cell) {
+                missing = {.case_number = c.number, .variable = number};
+                return false;
             }
-            return true;
-        },
-        {.weigh = false});
+            counts[filled++] = dat_near_whole(value);
+            if (filled == counts.size()) filled_at = c.number;
+        }
+        return true;
+    });
+    const bool full = filled == counts.size();
+    const std::int64_t passed_over = pass.first_passed_over;
     const auto end = [&] {
-        if (pass == PassEnd::broken) return CountingEnd::broken;
+        if (pass.end == PassEnd::broken) return CountingEnd::broken;
+        if (passed_over > 0 && (!full || passed_over < filled_at)) {
+            missing = {.case_number = passed_over};
+            return CountingEnd::case_passed_over;
+        }
         if (missing.variable > 0) return CountingEnd::missing_count;
+        if (!full) {
+            missing = {.case_number = dat_current_file().case_count(),
+                       .counts = static_cast<std::int64_t>(filled)};
+            return CountingEnd::too_few_counts;
+        }
         if (counts.minimum() < 0) return CountingEnd::negative_frequency;
-        return pass == PassEnd::stopped ? CountingEnd::surplus_values : CountingEnd::complete;
+        return pass.end == PassEnd::stopped ? CountingEnd::surplus_values : CountingEnd::complete;
     }();
     return {.counts = std::move(counts), .end = end, .missing = missing};
 }

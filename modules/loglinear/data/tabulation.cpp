@@ -68,6 +68,16 @@ bool report_end(const CountedTable& counted) {
         case CountingEnd::missing_count:
             refuse_table(missing_count_text(counted.missing));
             break;
+        case CountingEnd::case_passed_over:
+            refuse_table(" The case selection leaves out case " +
+                         std::to_string(counted.missing.case_number) +
+                         "; a typed table needs every case.");
+            break;
+        case CountingEnd::too_few_counts:
+            refuse_table(" The data file ends after " + std::to_string(counted.missing.counts) +
+                         " counts; the table has " + std::to_string(counted.counts.size()) +
+                         " cells.");
+            break;
         case CountingEnd::broken:
             break;
     }

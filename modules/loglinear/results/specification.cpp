@@ -33,7 +33,8 @@ void llm_print_specification(const LoglinSpec& spec) {
     out_skip_lines();
     out_print_variable_list(spec.all_variables());
     out_skip_lines();
-    con_print_selection_header();
+    // A typed count is what it is: no weight applies to it.
+    con_print_selection_header(!spec.is_typed());
     print_input_kind(spec);
     out_skip_lines(2);
 }

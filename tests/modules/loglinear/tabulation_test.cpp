@@ -2,9 +2,11 @@
 
 #include <filesystem>
 
+#include "framework/console/session/session_state.hpp"
 #include "framework/data/cases/current_file.hpp"
 #include "framework/data/cases/weight.hpp"
 #include "framework/data/files/data_file_writer.hpp"
+#include "framework/data/selection/condition.hpp"
 #include "loglinear_screens.hpp"
 #include "modules/loglinear/data/save_table.hpp"
 #include "tests/support/file_size_limit.hpp"
@@ -168,8 +170,11 @@ TEST_F(Tabulation, MoreThanHalfTheCellsMayNotBeEmpty) {
 }
 
 TEST_F(Tabulation, BareFrequenciesFillTheCellsAndOnlyASurplusIsQuestioned) {
+    // A file that ends before the table is full leaves no cell at 0 in silence.
     load("A,B\n5,6\n");
-    EXPECT_THAT(counts_of(typed()), ElementsAre(5, 6, 0, 0));
+    type(" ");
+    EXPECT_FALSE(llm_tabulate_table(typed()));
+    EXPECT_TRUE(was_shown(" The data file ends after 2 counts; the table has 4 cells."));
     load("A,B\n5,6\n7,8\n,\n");
     EXPECT_THAT(counts_of(typed()), ElementsAre(5, 6, 7, 8));
 
@@ -195,6 +200,31 @@ TEST_F(Tabulation, ATypedTableWithAMissingCountIsRefusedAtItsCase) {
     type(" ");
     EXPECT_FALSE(llm_tabulate_table(spec));
     EXPECT_TRUE(was_shown(" Case 3 has no count in V1 N;"));
+}
+
+// datasets::HairEyeColor, males: a selection that leaves out the case of Red hair would move the
+// rows of the cases after it one row on.
+TEST_F(Tabulation, ATypedTableWithACaseLeftOutIsRefusedAtThatCase) {
+    load("BROWN,BLUE,HAZEL,GREEN\n32,11,10,3\n53,50,25,15\n10,10,7,7\n3,30,5,8\n");
+    LoglinSpec spec{.input_kind = TableInputKind::cell_frequencies,
+                    .variables = {1, 2, 3, 4},
+                    .factors = typed_factors(TableShape({4, 4}))};
+    const auto compiled = dat_compile_condition("V2=50", dat_current_file().description());
+    dat_selection() = {
+        .text = "V2=50", .include = false, .compiled = std::get<CompiledCondition>(compiled)};
+    con_session().selection_state = SelectionState::on;
+    type(" ");
+    EXPECT_FALSE(llm_tabulate_table(spec));
+    EXPECT_TRUE(
+        was_shown(" The case selection leaves out case 2; a typed table needs every case."));
+
+    // Left out behind the last cell, a case is none of the table's.
+    load("BROWN,BLUE,HAZEL,GREEN\n32,11,10,3\n53,50,25,15\n10,10,7,7\n3,30,5,8\n9,9,9,9\n");
+    const auto last = dat_compile_condition("V1=9", dat_current_file().description());
+    dat_selection() = {
+        .text = "V1=9", .include = false, .compiled = std::get<CompiledCondition>(last)};
+    EXPECT_EQ(counts_of(spec).size(), 16U);
+    con_session().selection_state = SelectionState::off;
 }
 
 TEST_F(Tabulation, ATypedTableTakesEachCountOnceWhateverTheWeight) {

@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "modules/survival/life_table/data/life_table_pass.hpp"
 
 #include <utility>
@@ -48,9 +50,11 @@ std::optional<CountedInput> read_raw_input(const TimeSettings& times, LifeTableS
 std::optional<CountedInput> read_table_input(const LifeTableSettings& settings) {
     auto table = sur_read_life_table_input(settings.table_variables.value(), LIFE_TABLE_FRAME);
     if (!table) return std::nullopt;
+    // The counts of the header are whole; the table keeps a fractional count as it was typed.
+    const std::int64_t withdrawn = std::llround(table->withdrawn);
     return CountedInput{
         .intervals = std::move(table->intervals),
-        .counts = {.complete = settings.entering - table->withdrawn, .censored = table->withdrawn}};
+        .counts = {.complete = settings.entering - withdrawn, .censored = withdrawn}};
 }
 
 std::string_view message_of(LifeTableError error) {

@@ -1,6 +1,11 @@
 #include "modules/survival/life_table/data/table_pass.hpp"
 
+#include <string>
+
+#include "framework/console/text/text.hpp"
 #include "framework/data/cases/current_file.hpp"
+#include "framework/data/cases/typed_table.hpp"
+#include "framework/data/cases/whole_numbers.hpp"
 #include "modules/survival/life_table/data/case_values.hpp"
 #include "modules/survival/life_table/data/pass_display.hpp"
 
@@ -11,16 +16,26 @@ constexpr std::size_t FEWEST_ROWS = 3;
 constexpr std::size_t MOST_ROWS = 30;
 constexpr double MOST_WITHDRAWN = 1e8;
 
-std::optional<IntervalCounts> read_interval(const Case& c, const TableVariables& variables) {
-    const std::optional<double> lower_limit = read_value(c, variables.lower_limit);
-    const std::optional<double> dying = read_value(c, variables.dying);
-    if (!lower_limit || !dying || *dying < 0) return std::nullopt;
+/// A count of the row, a value a few units of its last place from a whole number taken as that
+/// number; empty when it is missing, negative or above 1E15.
+std::optional<double> read_count(const Case& c, int variable) {
+    const std::optional<double> count = read_value(c, variable);
+    if (!count || *count < 0) return std::nullopt;
+    return dat_near_whole(*count);
+}
 
-    // However many are withdrawn, the row is kept: too many are refused, not lost in silence.
-    const double withdrawn = c.value(variables.withdrawn);
-    if (dat_variable(variables.withdrawn).is_missing(withdrawn) || withdrawn < 0)
-        return std::nullopt;
-    return IntervalCounts{.lower_limit = *lower_limit, .withdrawn = withdrawn, .dying = *dying};
+/// Why a row is no interval: the first of its values that is missing or no count.
+std::optional<int> faulty_variable(const Case& c, const TableVariables& variables) {
+    if (!read_value(c, variables.lower_limit)) return variables.lower_limit;
+    if (!read_count(c, variables.withdrawn)) return variables.withdrawn;
+    if (!read_count(c, variables.dying)) return variables.dying;
+    return std::nullopt;
+}
+
+std::string no_count_text(std::int64_t case_number, int variable) {
+    return " Case " + std::to_string(case_number) + " has no valid value in V" +
+           std::to_string(variable) + " " + std::string(trim(dat_variable(variable).name)) +
+           "; a typed table needs every count.";
 }
 
 }  // namespace
@@ -28,24 +43,36 @@ std::optional<IntervalCounts> read_interval(const Case& c, const TableVariables&
 std::optional<TableInput> sur_read_life_table_input(const TableVariables& variables,
                                                     const SetupFrame& frame) {
     TableInput table;
+    std::optional<std::string> refusal;
     const auto full = [&] { return table.intervals.size() == MOST_ROWS; };
+    // Every case is a row: a row passed over would move the later rows into the wrong intervals.
     const auto take_case = [&](const Case& c) {
         if (full()) return false;
-        const std::optional<IntervalCounts> interval = read_interval(c, variables);
-        if (!interval) return true;
-        if (static_cast<double>(table.withdrawn) + interval->withdrawn > MOST_WITHDRAWN)
+        if (const std::optional<int> faulty = faulty_variable(c, variables)) {
+            refusal = no_count_text(c.number, *faulty);
             return false;
-        table.intervals.push_back(*interval);
-        table.withdrawn += static_cast<std::int64_t>(interval->withdrawn);
+        }
+        const IntervalCounts interval{.lower_limit = *read_value(c, variables.lower_limit),
+                                      .withdrawn = *read_count(c, variables.withdrawn),
+                                      .dying = *read_count(c, variables.dying)};
+        if (table.withdrawn + interval.withdrawn > MOST_WITHDRAWN) {
+            refusal = " Too many observations; max=32000.";
+            return false;
+        }
+        table.intervals.push_back(interval);
+        table.withdrawn += interval.withdrawn;
         return true;
     };
 
-    const PassEnd end = dat_for_each_case(take_case, announce_reading(frame));
-    if (end == PassEnd::broken) return report_broken_pass(frame);
-    if (end == PassEnd::stopped) {
-        return refuse_data(
-            frame, full() ? " Too many intervals; max=30." : " Too many observations; max=32000.");
+    const TypedTablePass pass = dat_read_typed_table(take_case, announce_reading(frame));
+    if (pass.end == PassEnd::broken) return report_broken_pass(frame);
+    if (pass.first_passed_over > 0) {
+        return refuse_data(frame, " The case selection leaves out case " +
+                                      std::to_string(pass.first_passed_over) +
+                                      "; a typed table needs every case.");
     }
+    if (refusal) return refuse_data(frame, *refusal);
+    if (pass.end == PassEnd::stopped) return refuse_data(frame, " Too many intervals; max=30.");
     if (table.intervals.size() < FEWEST_ROWS)
         return refuse_data(frame, " Too few intervals; min=3.");
     return table;

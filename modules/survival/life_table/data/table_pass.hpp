@@ -12,11 +12,12 @@ namespace zem::survival {
 
 struct TableInput {
     std::vector<IntervalCounts> intervals;  ///< in the order of the file
-    std::int64_t withdrawn = 0;             ///< the sum of the whole parts
+    double withdrawn = 0;                   ///< their sum
 };
 
-/// Reads one interval from each case; one with a missing value or a negative count is passed over.
-/// Empty after a refusal, which has been shown.
+/// Reads one interval from each case, every case of the file; a missing value, a negative count
+/// or a case that the selection leaves out refuses the table. Weights play no part. Empty after a
+/// refusal, which has been shown.
 std::optional<TableInput> sur_read_life_table_input(const TableVariables& variables,
                                                     const SetupFrame& frame);
 

@@ -181,8 +181,8 @@ TEST_F(SurvivalPass, AWidthThatDoesNotSuitGivesWayToTheNumberOfIntervals) {
                 ElementsAre(0, 25, 50, 75, 100));
 }
 
-TEST_F(SurvivalPass, ATableKeepsLargeWithdrawalsAndPassesOverInvalidRows) {
-    load_table("20,5,100\n10,40000,200\n5,1,-1\n6,,1\n0,0,300\n", 50000);
+TEST_F(SurvivalPass, ATableKeepsLargeWithdrawals) {
+    load_table("20,5,100\n10,40000,200\n0,0,300\n", 50000);
     type("x");
     const auto result = sur_run_life_table(settings.times, settings.life_table);
     EXPECT_THAT(column(result.value().table.intervals, &LifeTableInterval::entering),
@@ -198,7 +198,13 @@ TEST_F(SurvivalPass, RefusesImpossibleTables) {
     const std::pair<std::string, const char*> tables[] = {
         {many_rows, " Too many intervals; max=30."},
         {"0,0,1\n1,0,1\n", " Too few intervals; min=3."},
-        {"0,0,1\n1,1e30,1\n2,0,1\n3,0,1\n", " Too many observations; max=32000."},
+        {"0,0,1\n1,1e9,1\n2,0,1\n3,0,1\n", " Too many observations; max=32000."},
+        // Every row is a row of the table: one passed over would shift the rest.
+        {"0,0,20\n1,5,\n2,0,10\n3,10,0\n", " Case 2 has no valid value in V3 DYING; a typed table"},
+        {"0,0,20\n1,5,-3\n2,0,10\n", " Case 2 has no valid value in V3 DYING; a typed table"},
+        {"0,-1,20\n1,5,3\n2,0,10\n", " Case 1 has no valid value in V2 OUT; a typed table"},
+        {"0,0,20\n,5,3\n2,0,10\n", " Case 2 has no valid value in V1 LOWER; a typed table"},
+        {"0,0,20\n1,1e30,3\n2,0,10\n", " Case 2 has no valid value in V2 OUT; a typed table"},
         {"0,0,1\n1,0,1\n1,0,1\n", " Number of intervals less or equal zero."},
         {"0,0,1\n1,0,1\n2,50,49\n", " Encountered an interval with <= 0 cases alive."},
     };
@@ -206,6 +212,30 @@ TEST_F(SurvivalPass, RefusesImpossibleTables) {
         load_table(rows, 100);
         expect_refusal(Analysis::life_tables, message);
     }
+}
+
+// A selection that leaves out a row refuses the table; a weight, which the table does not use,
+// leaves no row out.
+TEST_F(SurvivalPass, ATableTakesEveryCaseAndNoWeight) {
+    load("LOWER,OUT,DYING,W\n0,0,20,1\n1,5,20.5,0\n2,0,10,\n3,10,0,1\n4,5,5,1\n");
+    settings.life_table = {
+        .input = InputKind::table, .table_variables = TableVariables{1, 2, 3}, .entering = 80};
+    dat_weight() = {.on = true, .variable = 4};
+    type("x");
+    const auto result = sur_run_life_table(settings.times, settings.life_table);
+    EXPECT_THAT(column(result.value().table.intervals, &LifeTableInterval::entering),
+                ElementsAre(80, 60, 34.5, 24.5, 14.5));
+    EXPECT_THAT(column(result->table.intervals, &LifeTableInterval::dying),
+                ElementsAre(20, 20.5, 10, 0, 5));
+
+    dat_weight() = {};
+    dat_selection() = {.text = "V2<10",
+                       .include = true,
+                       .compiled = std::get<CompiledCondition>(
+                           dat_compile_condition("V2<10", dat_current_file().description()))};
+    con_session().selection_state = SelectionState::on;
+    expect_refusal(Analysis::life_tables,
+                   " The case selection leaves out case 4; a typed table needs every case.");
 }
 
 }  // namespace
