@@ -45,6 +45,11 @@ struct Decimal {
     }
 };
 
+/// How many significant digits a number may show.
+int digit_limit(const NumberFormat& format) {
+    return std::clamp(format.digits, 2, MOST_DIGITS);
+}
+
 Decimal to_decimal(double value, int digits) {
     digits = std::clamp(digits, 2, MOST_DIGITS);
     std::array<char, MOST_DIGITS + 16> buffer{};
@@ -206,11 +211,39 @@ std::string format_carried(double value, const Decimal& number, NumberFormat for
     return format_decimal(value, number, format);
 }
 
+std::string laid_out(const Layout& layout, const std::string& sign, const NumberFormat& format) {
+    const std::string text =
+        repeated(layout.filler, layout.indent) + sign + layout.mantissa + layout.exponent;
+    return format.left_justified ? text : padded(text, format.width);
+}
+
+/// For a number with more whole digits than its digit limit. The places past the limit show
+/// zeros, so it is rounded at the limit, from the value itself: 43659864 to 7 digits is 43659860.
+std::string format_at_limit(double value, Decimal number, const NumberFormat& format) {
+    const int limit = digit_limit(format);
+    const Decimal exact = exact_decimal(std::abs(value));
+    number.digits = exact.run(0, limit);
+    number.exponent = exact.exponent;
+    if (reaches_midpoint(value, number.digits, number.exponent) && increment(number.digits)) {
+        number = next_power_of_ten(number);
+    }
+    number.significant = number.reliable;
+    while (number.significant > 1 && number.digit(number.significant - 1) == '0') {
+        --number.significant;
+    }
+    const std::string sign = sign_of(number.negative, format);
+    auto layout = lay_out(number, format, format.width - length(sign));
+    if (!layout) return repeated('*', format.width);
+    if (format.left_justified) layout->indent = 0;
+    return laid_out(*layout, sign, format);
+}
+
 std::string format_decimal(double value, const Decimal& number, const NumberFormat& format) {
     const std::string sign = sign_of(number.negative, format);
     const int room = format.width - length(sign);
     auto layout = lay_out(number, format, room);
     if (!layout) return repeated('*', format.width);
+    if (layout->shown > digit_limit(format)) return format_at_limit(value, number, format);
     if (format.left_justified) layout->indent = 0;
 
     if (rounds_up(value, number, layout->shown) && increment(layout->mantissa)) {
@@ -220,10 +253,7 @@ std::string format_decimal(double value, const Decimal& number, const NumberForm
     }
     // A fraction that rounds to zero without decimals would be a point and no figure.
     if (layout->mantissa == ".") return format_decimal(0, to_decimal(0, format.digits), format);
-
-    const std::string text =
-        repeated(layout->filler, layout->indent) + sign + layout->mantissa + layout->exponent;
-    return format.left_justified ? text : padded(text, format.width);
+    return laid_out(*layout, sign, format);
 }
 
 std::string format_mark(Mark mark, int width) {

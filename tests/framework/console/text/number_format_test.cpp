@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <functional>
 #include <limits>
+#include <random>
 #include <vector>
 
 #include "framework/console/text/text.hpp"
@@ -96,6 +97,52 @@ TEST(NumberFormat, AgreesWithACorrectlyRoundedConversion) {
                 text[zero] = ' ';
             }
             EXPECT_EQ(con_format_real(value, {12, digits}), text) << expansion;
+        }
+    }
+}
+
+// A whole part longer than the digit limit shows zeros past the limit, and the digits before them
+// are those of the value correctly rounded at the limit: none is made up beyond it.
+TEST(NumberFormat, RoundsAWholePartLongerThanTheLimitAtTheLimit) {
+    expect_texts({
+        {43659864, {.width = 12, .decimals = 2, .digits = 7}, " 43659860.  "},
+        {43659865, {.width = 12, .decimals = 2, .digits = 7}, " 43659870.  "},  // a tie
+        {-603324649.9999999, {.width = 12, .decimals = 2, .digits = 7}, "-603324600. "},
+        {123456789012344, {.width = 18, .decimals = 1, .digits = 14}, " 123456789012340. "},
+        {46686896849322196992.0,
+         {.width = 22, .decimals = 0, .digits = 15},
+         " 46686896849322200000."},
+        {99999996, {.width = 12, .decimals = 2, .digits = 7}, "100000000.  "},
+    });
+    std::mt19937_64 random(29);
+    for (const int digits : {7, 12, 14, 15}) {
+        for (int i = 0; i < 3000; ++i) {
+            const int extra = 1 + static_cast<int>(random() % 5);
+            const double scale = std::pow(10.0, digits + extra - 1);
+            const double value = (1 + static_cast<double>(random() % 9000000) / 1e6) * scale *
+                                 (random() % 2 == 0 ? 1 : -1);
+            std::array<char, 64> exact{};
+            std::snprintf(exact.data(), exact.size(), "%.40e", std::abs(value));
+            const std::string expansion(exact.data());
+            // printf rounds an exact tie to even, this system away from zero
+            const auto first_beyond = static_cast<std::size_t>(digits) + 1;
+            const std::string beyond =
+                expansion.substr(first_beyond, expansion.find('e') - first_beyond);
+            if (beyond.find_first_not_of('0', 1) == std::string::npos && beyond[0] == '5') continue;
+
+            std::array<char, 64> rounded{};
+            std::snprintf(rounded.data(), rounded.size(), "%.*e", digits - 1, std::abs(value));
+            std::string mantissa(rounded.data());
+            const int exponent = std::stoi(mantissa.substr(mantissa.find('e') + 1));
+            mantissa = mantissa.substr(0, mantissa.find('e'));
+            std::erase(mantissa, '.');
+            const std::string whole =
+                mantissa +
+                std::string(static_cast<std::size_t>(exponent + 1) - mantissa.size(), '0');
+            const std::string expected = (value < 0 ? "-" : "") + whole + ".";
+            const std::string text =
+                con_format_real(value, {.width = 28, .decimals = 2, .digits = digits});
+            EXPECT_EQ(std::string(trim(text)), expected) << expansion;
         }
     }
 }
