@@ -130,7 +130,7 @@ TEST_F(AwkwardAnovaDescriptives, EndInAMessageOrInMissingMarks) {
           {NORMAL_FIT, "LESS THAN FOUR"},
           {TUKEY, "SINGULAR"}}},
         {[](Case& c, int) { c.weight = 1e9; },
-         {{LEVENE, "2,23999999997"}, {RANK_TEST, "try Box M"}, {TUKEY, "\\{3\\} │ 0.000000"}}},
+         {{LEVENE, "2,23999999997"}, {RANK_TEST, "try Box M"}, {TUKEY, "\\{3\\} │ +<1E-99"}}},
         // The far tail keeps its digits: pchisq(225.4233, 2) = 1.12E-49 and
         // pchisq(496.5597, 6) = 4.63E-104, upper tails.
         {[](Case& c, int) { c.weight = 20; },

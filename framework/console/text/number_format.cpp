@@ -313,6 +313,40 @@ std::string con_format_real_auto(std::optional<double> value, NumberFormat forma
     return con_format_real(value, format);
 }
 
+namespace {
+
+/// From the first digit other than zero to the last before an exponent: 1 in ".00001".
+int significant_shown(std::string_view text) {
+    const std::string_view mantissa = text.substr(0, text.find('E'));
+    const std::size_t first = mantissa.find_first_of("123456789");
+    if (first == std::string_view::npos) return 0;
+    return static_cast<int>(std::ranges::count_if(mantissa.substr(first), is_digit));
+}
+
+}  // namespace
+
+std::string con_format_p_level(std::optional<double> p, const NumberFormat& format) {
+    constexpr int FEWEST_DIGITS = 2;
+    const std::string fixed = con_format_real(p, format);
+    if (!p || !std::isfinite(*p) || *p < 0 || significant_shown(fixed) >= FEWEST_DIGITS) {
+        return fixed;
+    }
+    const auto justified = [&](std::string_view text) {
+        return format.left_justified ? std::string(text) : right_justified(text, format.width);
+    };
+    if (*p == 0) {
+        constexpr std::string_view BELOW_ALL = "<1E-99";
+        return length(BELOW_ALL) <= format.width ? justified(BELOW_ALL) : fixed;
+    }
+    NumberFormat exponent = format;
+    exponent.decimals = format.width;
+    exponent.negative_exponents = true;
+    exponent.whole_without_point = false;
+    const std::string text = con_format_real(*p, exponent);
+    if (text.find('*') != std::string::npos) return fixed;
+    return justified(trim(text));
+}
+
 std::optional<int> con_count_decimals(double value, int width, int wanted) {
     if (!std::isfinite(value)) return std::nullopt;
     const Decimal number = to_decimal(value, std::min(width + 1, NumberFormat{}.digits));

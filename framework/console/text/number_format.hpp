@@ -36,6 +36,11 @@ int con_auto_decimals(std::optional<double> value);
 /// With the decimals that give eight places in all; `format.decimals` is not read.
 std::string con_format_real_auto(std::optional<double> value, NumberFormat format);
 
+/// A p-level in its field of fixed decimals. Where the decimals would show it as 0 or with one
+/// significant digit, it takes an exponent in the same width (" .65E-6" for 6.5E-7, not
+/// " .00000"); one that underflowed to 0 reads "<1E-99".
+std::string con_format_p_level(std::optional<double> p, const NumberFormat& format);
+
 /// The decimals, at most `wanted`, that the value can show in `width` characters.
 /// Empty when it does not fit even without decimals.
 std::optional<int> con_count_decimals(double value, int width, int wanted);

@@ -44,6 +44,7 @@ struct SheetColumn {
         decimals;          ///< at most; otherwise as many as the largest cell leaves room for
     int least_digits = 0;  ///< significant digits that each figure shows where the width has room
     bool spacer = false;   ///< narrow and empty, it sets the columns on either side apart
+    bool p_level = false;  ///< never reads as 0: a figure its decimals would lose takes an exponent
 };
 
 struct SheetRow {

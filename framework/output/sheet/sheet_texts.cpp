@@ -94,6 +94,11 @@ int column_decimals(const ResultsSheetCall& sheet, int column) {
 /// zero.
 std::string figure_text(const ResultsSheetCall& sheet, const SheetColumn& column, double value,
                         int decimals) {
+    if (column.p_level) {
+        const std::string text =
+            con_format_p_level(value, {.width = sheet.cell_width, .decimals = decimals});
+        if (text.find('*') == std::string::npos) return std::string(trim(text));
+    }
     const std::string text =
         column.whole_numbers && std::abs(value) < LARGEST_COUNT
             ? std::to_string(std::llround(value))

@@ -42,7 +42,7 @@ TextLine convergence_line(const IpfResult& result) {
 
 TextLine test_line(LinePiece name, const ChiSquareTest& test) {
     return {std::move(name), value_at(37, statistic_text(test.chi_square)),
-            value_at(50, count_text(test.df, 4)), value_at(62, statistic_text(test.p))};
+            value_at(50, count_text(test.df, 4)), value_at(62, p_level_text(test.p, 8))};
 }
 
 std::vector<TextLine> test_lines(const GoodnessOfFit& tests) {

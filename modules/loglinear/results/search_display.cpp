@@ -41,7 +41,7 @@ void print_step(const TestedModel& step) {
     print_line({{TEXT_COLUMN, std::string(TEST_TEXT)},
                 {16, statistic_text(step.test.chi_square)},
                 {34, count_text(step.test.df, 3)},
-                {48, fixed_text(step.test.p, 8, 6)}});
+                {48, con_format_p_level(step.test.p, {.width = 8, .decimals = 6})}});
     out_skip_lines();
 }
 
@@ -53,11 +53,12 @@ int draw_tested_model(int row, std::string_view heading, const TestedModel& test
     // A rule that the rows held would leave its ends in the frame.
     con_draw_vline(U"│││"_cp, row, 1, rows);
     con_draw_vline(U"│││"_cp, row, SCREEN_COLUMNS, rows);
-    draw_line(row++, {{TEXT_COLUMN, std::string(heading)},
-                      {24, std::string(TEST_TEXT)},
-                      value_at(37, statistic_text(tested.test.chi_square)),
-                      value_at(56, count_text(tested.test.df, 3)),
-                      value_at(69, fixed_text(tested.test.p, 6, 4))});
+    draw_line(row++,
+              {{TEXT_COLUMN, std::string(heading)},
+               {24, std::string(TEST_TEXT)},
+               value_at(37, statistic_text(tested.test.chi_square)),
+               value_at(56, count_text(tested.test.df, 3)),
+               value_at(69, con_format_p_level(tested.test.p, {.width = 6, .decimals = 4}))});
     for (const std::string& codes : class_code_lines(tested.model, CODES_WIDTH)) {
         con_put_text(row++, TEXT_COLUMN, codes, Colour::value);
     }

@@ -39,6 +39,10 @@ std::string statistic_text(double value) {
     return con_format_real_auto(value, {.width = 8});
 }
 
+std::string p_level_text(double p, int width) {
+    return con_format_p_level(p, {.width = width, .decimals = con_auto_decimals(p)});
+}
+
 void clear_note(int row) {
     con_put_field(row, ITEM_COLUMN, SCREEN_COLUMNS - ITEM_COLUMN);
 }

@@ -35,6 +35,9 @@ std::string fraction_text(double value, int width, int decimals);
 /// In 8 columns, with the decimals that fit.
 std::string statistic_text(double value);
 
+/// The same for a p-level, which never reads as 0.
+std::string p_level_text(double p, int width);
+
 /// A hint or a note of progress inside the frame, in place of what the row held.
 void draw_note(int row, std::string_view text);
 void clear_note(int row);

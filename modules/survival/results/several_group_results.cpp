@@ -29,7 +29,7 @@ std::vector<TestFigure> test_figures(const GroupComparison& comparison) {
     const auto statistic = test ? std::optional(test->statistic) : std::nullopt;
     const auto p = test ? std::optional(test->p) : std::nullopt;
     std::vector<TestFigure> figures{{13, figure_text(statistic, 8)},
-                                    {41, con_format_real(p, {.width = 7, .decimals = 5})}};
+                                    {41, con_format_p_level(p, {.width = 7, .decimals = 5})}};
     if (comparison.df) figures.push_back({32, con_format_integer(*comparison.df, 2)});
     return figures;
 }

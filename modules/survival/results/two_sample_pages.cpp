@@ -9,7 +9,7 @@ constexpr int NARROW = 6;
 constexpr int WIDE = 8;
 
 std::string p_text(std::optional<double> p) {
-    return con_format_real(p, {.width = WIDE, .decimals = 5});
+    return con_format_p_level(p, {.width = WIDE, .decimals = 5});
 }
 
 std::string significance_line(const std::optional<Significance>& test) {

@@ -51,7 +51,7 @@ TestTexts test_texts(const RegressionResult& result) {
     if (const auto test = test_against_null_model(result)) {
         texts.null_log_likelihood = likelihood_figure(result.null_log_likelihood);
         texts.chi_square = figure(test->chi_square);
-        texts.p = con_format_real(test->p, {.width = 7, .decimals = 5});
+        texts.p = con_format_p_level(test->p, {.width = 7, .decimals = 5});
     }
     return texts;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <random>
+#include <sstream>
 
 #include "framework/console/keys/break_check.hpp"
 #include "framework/output/listing/output_control.hpp"
@@ -215,7 +216,13 @@ TEST_F(AnalysisMenu, ResidualsOfAnExactFitShowNoRoundingNoise) {
     run(caith_table(), "m1 2<enter>r<enter><enter>y<esc>");
     run(admit_table(), "m<ctrl_backspace>12 123<enter>s<enter><enter>y<esc>");
     EXPECT_THAT(listing(), HasSubstr("Stdrd. Resid.:F1 by F2 w/in vars:       F3:6"));
-    EXPECT_THAT(listing(), Not(HasSubstr("E-")));
+    // Only a p-level far in the tail takes an exponent.
+    std::istringstream lines(listing());
+    for (std::string line; std::getline(lines, line);) {
+        if (line.find("Chi-square:") == std::string::npos) {
+            EXPECT_THAT(line, Not(HasSubstr("E-")));
+        }
+    }
 }
 
 TEST_F(AnalysisMenu, StructuralZerosBarTheTestsUntilTheyAreRemoved) {

@@ -36,7 +36,8 @@ std::string test_line(const KolmogorovSmirnovTest& test) {
 
 std::string test_line(const ChiSquareFit& test) {
     return "Chi-Square: " + figure(test.chi_square, 8, 4) + ", df = " + std::to_string(test.df) +
-           ", p = " + figure(test.p, 6, 4);
+           ", p = " +
+           con_format_p_level(test.p, {.width = 6, .decimals = 4, .left_justified = true});
 }
 
 /// With the decimals of the class width, so that no two boundaries read alike.

@@ -34,17 +34,20 @@ ResultsSheetCall weights_table(const Analysis& analysis, const CovariateFit& fit
     const RegressionEquation equation = regression_equation(fit, dependent);
     const FTest& test = equation.test;
     const std::string error_df = std::to_string(test.error.df);
-    ResultsSheetCall sheet{.titles = {"Regression Results, Dependent Variable: " + name,
-                                      "Multiple R: " + figure(equation.multiple_r) +
-                                          "  R-Square: " + figure(equation.r_square),
-                                      "F(" + std::to_string(test.effect.df) + "," + error_df +
-                                          ") = " + figure(test.f) + " p = " + figure(test.p)},
-                           .label_heading = {"", "", "Variable"},
-                           .columns = {{"", "B-weight"},
-                                       {"Standard", "Error   "},
-                                       {"", "Beta    "},
-                                       {"", "t(" + error_df + ")"},
-                                       p_level_column("", "p-level ")}};
+    ResultsSheetCall sheet{
+        .titles = {"Regression Results, Dependent Variable: " + name,
+                   "Multiple R: " + figure(equation.multiple_r) +
+                       "  R-Square: " + figure(equation.r_square),
+                   "F(" + std::to_string(test.effect.df) + "," + error_df +
+                       ") = " + figure(test.f) + " p = " +
+                       std::string(trim(con_format_p_level(
+                           test.p, {.width = 9, .decimals = con_auto_decimals(test.p)})))},
+        .label_heading = {"", "", "Variable"},
+        .columns = {{"", "B-weight"},
+                    {"Standard", "Error   "},
+                    {"", "Beta    "},
+                    {"", "t(" + error_df + ")"},
+                    p_level_column("", "p-level ")}};
     for (int c = 0; c < fit.covariates(); ++c) {
         const RegressionWeight& w = equation.weights[c];
         sheet.rows.push_back(

@@ -147,6 +147,31 @@ TEST(NumberFormat, RoundsAWholePartLongerThanTheLimitAtTheLimit) {
     }
 }
 
+// chisq.test-sized tails: pchisq(28.49422, 2, lower = FALSE) = 6.5E-7, and a p that underflowed.
+TEST(NumberFormat, APLevelNeverReadsAsZero) {
+    const struct {
+        double p;
+        NumberFormat format;
+        std::string_view text;
+    } cases[] = {
+        {6.5e-7, {.width = 7, .decimals = 5}, " .65E-6"},
+        {6.44e-7, {.width = 8, .decimals = 6}, " .644E-6"},
+        {6.31e-7, {.width = 9, .decimals = 6}, "  .631E-6"},
+        {1.10e-178, {.width = 9, .decimals = 8}, " .11E-177"},
+        {2.49e-20, {.width = 8, .decimals = 7}, ".249E-19"},
+        {7.4e-15, {.width = 6, .decimals = 4, .left_justified = true}, ".7E-14"},
+        {0, {.width = 8, .decimals = 6}, "  <1E-99"},
+        {0.000167, {.width = 7, .decimals = 5}, " .00017"},
+        {0.5, {.width = 7, .decimals = 5}, " .50000"},
+        {1, {.width = 7, .decimals = 5}, "1.00000"},
+        {0.0000096, {.width = 7, .decimals = 5}, " .96E-5"},
+    };
+    for (const auto& [p, format, text] : cases) {
+        EXPECT_EQ(con_format_p_level(p, format), text) << p;
+    }
+    EXPECT_EQ(con_format_p_level(std::nullopt, {.width = 7, .decimals = 5}), "  --   ");
+}
+
 TEST(NumberFormat, KeepsOneDigitOfThePrecisionInReserve) {
     expect_texts({
         {123456.7F, {.width = 8, .decimals = 2, .digits = 7}, "123457. "},
