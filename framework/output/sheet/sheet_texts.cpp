@@ -45,7 +45,8 @@ std::string fullest_text(double value, int width, int digits) {
     const int decimals = decimals_for_digits(value, digits);
     const int sign = value < 0 ? 1 : 0;
     if (std::abs(value) >= SMALLEST_FIXED) {
-        const int room = std::abs(value) < 1 ? std::max(width, sign + 5) : width;
+        // A fraction takes the room its digits need: four of them after the zeros of .000128.
+        const int room = std::abs(value) < 1 ? std::max(width, sign + 1 + decimals) : width;
         return number_text(value, {.width = room, .decimals = decimals});
     }
     const int widest = sign + digits + static_cast<int>(std::string_view(".E-9").size());

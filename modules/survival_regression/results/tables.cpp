@@ -42,10 +42,17 @@ ResultsSheetCall means_table(const Sample& sample, const VariableNames& names) {
 }
 
 ResultsSheetCall parameter_table(const RegressionResult& result, const VariableNames& names) {
-    ResultsSheetCall table{.titles = {"Parameter Estimates"},
-                           .columns = {{"", "Beta"}, {"Standard", "Error"}, {"", "t-value"}}};
+    // A small figure beside a large one keeps four significant digits: .009650, not .00965.
+    constexpr int DIGITS = 4;
+    ResultsSheetCall table{
+        .titles = {"Parameter Estimates"},
+        .columns = {{.lower_title = "Beta", .least_digits = DIGITS},
+                    {.upper_title = "Standard", .lower_title = "Error", .least_digits = DIGITS},
+                    {.lower_title = "t-value", .least_digits = DIGITS}}};
     const bool with_exponent = result.model == RegressionModel::cox;
-    if (with_exponent) table.columns.push_back({"exponent", "beta"});
+    if (with_exponent)
+        table.columns.push_back(
+            {.upper_title = "exponent", .lower_title = "beta", .least_digits = DIGITS});
     const std::vector<std::string> labels = parameter_labels(result.model, names);
     for (const ParameterEstimate& estimate : parameter_estimates(result.fit)) {
         SheetRow row{labels[table.rows.size()],

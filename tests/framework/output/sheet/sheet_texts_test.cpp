@@ -67,7 +67,7 @@ TEST(SheetTexts, ASmallFigureBesideALargeOneKeepsFourDigits) {
 // The points stay in line where no digit is lost, and an exact figure needs no more digits.
 TEST(SheetTexts, FiguresThatTheSharedDecimalsShowWellKeepThem) {
     EXPECT_EQ(texts_of({1234.5, 0.25, 2}), (Texts{"1234.500", ".250", "2.000"}));
-    EXPECT_EQ(texts_of({1234.5, 0.12345, -0.0005}), (Texts{"1234.500", ".1235", "-.000500"}));
+    EXPECT_EQ(texts_of({1234.5, 0.12345, -0.0005}), (Texts{"1234.500", ".1235", "-.0005000"}));
     EXPECT_EQ(texts_of({0.12344, 0.12345}), (Texts{".123440", ".123450"}));
 }
 
