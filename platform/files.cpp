@@ -134,10 +134,15 @@ bool File::is_named(std::string_view name) const {
     return identical(status_of_descriptor(descriptor_), status_of_path(native_path(name)));
 }
 
-std::optional<Replacement> Replacement::begin(std::string_view target) {
-    std::string path = behind_links(native_path(target));
+std::optional<Replacement> Replacement::begin(std::string_view target, Links links) {
+    std::string path =
+        links == Links::follow ? behind_links(native_path(target)) : native_path(target);
     if (path.empty()) return std::nullopt;
-    const auto old = status_of_path(path);
+    struct stat entry {};
+    const bool is_link = links == Links::replace && lstat(path.c_str(), &entry) == 0 &&
+                         S_ISLNK(entry.st_mode);
+    std::optional<Status> old;
+    if (!is_link) old = status_of_path(path);
     if (old && (!S_ISREG(old->st_mode) || access(path.c_str(), W_OK) != 0)) return std::nullopt;
 
     const std::string stem = path + ".~" + std::to_string(getpid());
@@ -174,6 +179,11 @@ bool Replacement::commit(Flush flush) {
 bool file_exists(std::string_view name) {
     const auto status = status_of_path(native_path(name));
     return status && !S_ISDIR(status->st_mode);
+}
+
+bool name_taken(std::string_view name) {
+    struct stat status {};
+    return lstat(native_path(name).c_str(), &status) == 0;
 }
 
 bool is_directory(std::string_view name) {

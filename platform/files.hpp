@@ -50,7 +50,11 @@ private:
 /// Dropped without `commit`, it leaves the target as it was and nothing else behind.
 class Replacement {
 public:
-    static std::optional<Replacement> begin(std::string_view target);
+    /// Whether a link of the target's name is followed to the file it leads to, or is itself
+    /// replaced by the new file.
+    enum class Links { follow, replace };
+
+    static std::optional<Replacement> begin(std::string_view target, Links links = Links::follow);
 
     Replacement(Replacement&& other) noexcept;
     Replacement& operator=(Replacement&&) = delete;
@@ -73,6 +77,10 @@ private:
 };
 
 bool file_exists(std::string_view name);
+
+/// Whether anything stands under the name: a file, a folder, or a link, even one that leads
+/// nowhere.
+bool name_taken(std::string_view name);
 bool is_directory(std::string_view name);
 bool same_file(std::string_view first, std::string_view second);
 

@@ -17,6 +17,10 @@ std::filesystem::path printer_path() {
 
 }  // namespace
 
+std::string printer_file() {
+    return printer_path().string();
+}
+
 bool printer_ready() {
     const std::filesystem::path path = printer_path();
     std::error_code ignored;

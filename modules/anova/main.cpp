@@ -8,8 +8,7 @@ namespace {
 constexpr ModuleInfo MODULE{.number = 16,
                             .title = "ZEM/3: GENERAL ANOVA/MANOVA",
                             .tag = "  [zem/3: manova]",
-                            .words = {"ZEM/3:", "GENERAL", "MANOVA"},
-                            .keeps_plot_file = true};
+                            .words = {"ZEM/3:", "GENERAL", "MANOVA"}};
 
 void mnv_run_module() {
     Settings settings;

@@ -12,7 +12,6 @@ struct ModuleInfo {
     std::string_view title;     ///< "ZEM/3: SURVIVAL ANALYSIS (PART 1)"
     std::string_view tag;       ///< " [zem/3: survival anal.]"
     std::string_view words[3];  ///< before the titles of a printed table: "ZEM/3:", "SURVIVAL", ...
-    bool keeps_plot_file = false;  ///< after the plot viewer has shown it
 };
 
 const ModuleInfo& con_module();

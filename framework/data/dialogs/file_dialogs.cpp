@@ -11,6 +11,8 @@
 #include "framework/data/cases/current_file.hpp"
 #include "framework/data/files/file_header.hpp"
 #include "framework/data/files/file_names.hpp"
+#include "framework/output/graph/codec/profile.hpp"
+#include "framework/output/graph/graph_codec.hpp"
 #include "framework/output/listing/output_control.hpp"
 #include "platform/files.hpp"
 #include "platform/process.hpp"
@@ -68,12 +70,30 @@ bool names_working_file(std::string_view name, std::string_view file_name) {
            platform::same_file(folder.empty() ? "." : folder, ".");
 }
 
+/// Whether the name leads to such a file in any folder: each program runs in a folder of its own,
+/// and the files of the others are theirs as much.
+bool names_file_anywhere(std::string_view name, std::string_view file_name) {
+    return names_working_file(name, file_name) || bare_name_of(name) == con_to_upper(file_name);
+}
+
 bool is_macro_file(std::string_view name) {
-    if (names_working_file(name, MACRO_RECORDING_NAME)) return true;
+    if (names_file_anywhere(name, MACRO_RECORDING_NAME)) return true;
     for (int number = 1; number <= MACRO_COUNT; ++number) {
-        if (names_working_file(name, con_macro_file_name(number))) return true;
+        if (names_file_anywhere(name, con_macro_file_name(number))) return true;
     }
     return false;
+}
+
+/// A graph saved as meta0000.svg to meta9999.svg (or .cgm), the plot file or the graph profile.
+std::optional<KeptFile> graph_file_role(std::string_view name) {
+    const std::string bare = bare_name_of(name);
+    if (bare == con_to_upper(PLOT_FILE_NAME)) return KeptFile::plot_file;
+    if (bare == con_to_upper(PROFILE_NAME)) return KeptFile::graph_profile;
+    const bool saved = bare.size() == 12 && bare.starts_with("META") &&
+                       std::all_of(bare.begin() + 4, bare.begin() + 8, is_digit) &&
+                       (bare.ends_with(".SVG") || bare.ends_with(".CGM"));
+    if (saved) return KeptFile::saved_graph;
+    return std::nullopt;
 }
 
 /// A help file, or a file that would be taken for one wherever it is, since help files are looked
@@ -86,22 +106,49 @@ bool is_help_file(std::string_view name) {
     });
 }
 
-/// Files that the session reads, or that the system is made of, whatever name leads to them:
-/// nothing is ever written over them.
-std::optional<std::string_view> in_use_as(std::string_view name) {
-    if (dat_is_current_file(name)) return "the data file";
-    if (is_open_unit(con_macro_state().file, name)) return "the key file";
-    if (names_working_file(name, STATE_FILE_NAME)) return "the session file";
-    if (is_macro_file(name)) return "a macro file";
-    if (is_help_file(name)) return "a help file";
-    if (platform::is_program(name)) return "a program";
+}  // namespace
+
+std::optional<KeptFile> dat_kept_file(std::string_view name) {
+    if (dat_is_current_file(name)) return KeptFile::data_file;
+    if (is_open_unit(con_macro_state().file, name)) return KeptFile::key_file;
+    if (names_file_anywhere(name, STATE_FILE_NAME)) return KeptFile::session_file;
+    if (is_macro_file(name)) return KeptFile::macro_file;
+    if (is_help_file(name)) return KeptFile::help_file;
+    if (const std::optional<KeptFile> graph = graph_file_role(name)) return graph;
+    if (platform::is_program(name)) return KeptFile::program;
     return std::nullopt;
 }
+
+std::string_view dat_kept_file_text(KeptFile kept) {
+    switch (kept) {
+        case KeptFile::data_file:
+            return "the data file";
+        case KeptFile::key_file:
+            return "the key file";
+        case KeptFile::session_file:
+            return "a session file";
+        case KeptFile::macro_file:
+            return "a macro file";
+        case KeptFile::help_file:
+            return "a help file";
+        case KeptFile::saved_graph:
+            return "a saved graph";
+        case KeptFile::plot_file:
+            return "the plot file";
+        case KeptFile::graph_profile:
+            return "the graph profile";
+        case KeptFile::program:
+            return "a program";
+    }
+    return "a kept file";
+}
+
+namespace {
 
 /// Why a file to be written may not replace the named one.
 std::optional<std::string_view> refusal_of(const NewFileRequest& request, std::string_view name) {
     if (request.listing) return dat_listing_refusal(name);
-    if (const std::optional<std::string_view> use = in_use_as(name)) return use;
+    if (const std::optional<KeptFile> kept = dat_kept_file(name)) return dat_kept_file_text(*kept);
     if (request.selection && dat_has_file_signature(name) && !dat_is_selection_file(name)) {
         return "a data file";
     }
@@ -111,7 +158,7 @@ std::optional<std::string_view> refusal_of(const NewFileRequest& request, std::s
 }  // namespace
 
 std::optional<std::string_view> dat_listing_refusal(std::string_view name) {
-    if (const std::optional<std::string_view> use = in_use_as(name)) return use;
+    if (const std::optional<KeptFile> kept = dat_kept_file(name)) return dat_kept_file_text(*kept);
     if (dat_has_file_signature(name)) return "a data file";
     return std::nullopt;
 }

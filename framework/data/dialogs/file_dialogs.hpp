@@ -18,9 +18,28 @@ struct NewFileRequest {
     bool selection = false;  ///< a condition, which may take the place of another one only
 };
 
-/// Why a listing may not be written over the named file: it is the data file being analysed, the
-/// key file, the session file, a macro or help file, a program, or another file in the format of
-/// the data files. Empty when none of them.
+/// What the system keeps in the file that the name leads to, or would once it is written, so that
+/// no output ever replaces it or grows it: the data file being analysed, the key file, a session or macro file of any program's folder, a help file, a saved graph, the plot
+/// file, the graph profile, or a program. Empty when none of them. Every road by which output
+/// reaches a file asks it first.
+enum class KeptFile {
+    data_file,
+    key_file,
+    session_file,
+    macro_file,
+    help_file,
+    saved_graph,
+    plot_file,
+    graph_profile,
+    program,
+};
+std::optional<KeptFile> dat_kept_file(std::string_view name);
+
+/// "the data file", "a macro file", ...
+std::string_view dat_kept_file_text(KeptFile kept);
+
+/// Why a listing may not be written over the named file: a kept file, or another file in the
+/// format of the data files. Empty when none of them.
 std::optional<std::string_view> dat_listing_refusal(std::string_view name);
 
 struct NewFile {

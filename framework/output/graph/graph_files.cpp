@@ -17,11 +17,12 @@ std::optional<std::string> out_read_graph_file(std::string_view name) {
 }
 
 bool out_write_graph_file(std::string_view name, std::string_view bytes) {
-    std::optional<platform::File> file = platform::File::create(name);
-    if (!file) return false;
-    if (file->write_at(0, bytes)) return true;
-    platform::delete_file(name);
-    return false;
+    // Whatever the name leads to now, a link or a file of another kind, it is replaced by a new
+    // file of its own and never written through.
+    std::optional<platform::Replacement> file =
+        platform::Replacement::begin(name, platform::Replacement::Links::replace);
+    return file && file->file().write_at(0, bytes) &&
+           file->commit(platform::Replacement::Flush::skip);
 }
 
 std::optional<std::string> out_free_metafile_name(std::string_view extension) {
@@ -29,8 +30,9 @@ std::optional<std::string> out_free_metafile_name(std::string_view extension) {
     for (int number = 0; number < NAMES; ++number) {
         const std::string digits = std::to_string(NAMES + number).substr(1);
         std::string name = "meta" + digits + std::string(extension);
-        // A folder of that name takes the name as much as a file does.
-        if (!platform::file_exists(name) && !platform::is_directory(name)) return name;
+        // A folder or a link of that name, even one that leads nowhere, takes the name as much as
+        // a file does.
+        if (!platform::name_taken(name)) return name;
     }
     return std::nullopt;
 }

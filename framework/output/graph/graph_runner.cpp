@@ -7,6 +7,9 @@
 #include "framework/console/dialog/messages.hpp"
 #include "framework/console/session/child_programs.hpp"
 #include "framework/console/session/module.hpp"
+#include "framework/data/dialogs/file_dialogs.hpp"
+#include "framework/data/files/file_header.hpp"
+#include "framework/output/listing/output_control.hpp"
 #include "framework/output/graph/codec/profile.hpp"
 #include "framework/output/graph/graph_files.hpp"
 #include "framework/output/graph/show_graph.hpp"
@@ -121,7 +124,7 @@ private:
 };
 
 void merge_profile(RecordImage& record) {
-    if (!platform::file_exists(PROFILE_NAME) &&
+    if (!platform::name_taken(PROFILE_NAME) &&
         !out_write_graph_file(PROFILE_NAME, out_default_profile())) {
         out_graph_error(" profile create ");
     }
@@ -143,19 +146,21 @@ bool out_show_graph_shared(RecordImage& record) {
 bool out_show_graph_file(RecordImage& record, GraphDestination destination) {
     merge_profile(record);
     const std::optional<std::string> plot = record.plot_file();
-    if (!plot || !out_write_graph_file(PLOT_FILE_NAME, *plot)) {
-        platform::delete_file(PLOT_FILE_NAME);
+    // The plot file takes the place of an earlier one, and of no other file.
+    const std::optional<KeptFile> kept = dat_kept_file(PLOT_FILE_NAME);
+    const std::optional<FileUnit>& listing = out_control().disk_listing;
+    const bool taken = (kept && *kept != KeptFile::plot_file) ||
+                       dat_has_file_signature(PLOT_FILE_NAME) ||
+                       (listing && listing->file.is_named(PLOT_FILE_NAME));
+    if (taken || !plot || !out_write_graph_file(PLOT_FILE_NAME, *plot)) {
         out_graph_error(" plot file write ");
         return false;
     }
-    // The screen comes back only once the plot file is gone, so that nothing the user does
-    // next can meet it half-removed.
+    // The plot file stays, so that the graph viewer of the hot-key menu shows the last graph.
     const ChildResult result = [&] {
         const LentTerminal lent;
-        const ChildResult viewed = con_run_program(
-            "peek_n", std::array{std::string(PLOT_FILE_NAME), viewer_option(destination)});
-        if (!con_module().keeps_plot_file) platform::delete_file(PLOT_FILE_NAME);
-        return viewed;
+        return con_run_program("peek_n",
+                               std::array{std::string(PLOT_FILE_NAME), viewer_option(destination)});
     }();
 
     if (result.end != End::exited) {

@@ -57,8 +57,18 @@ TEST_F(GraphProgram, AFolderTakesItsNameAsAFileDoes) {
     EXPECT_EQ(test::read_file("meta0001.svg"), "an earlier graph");
 }
 
-TEST_F(GraphProgram, AFailureIsStoredForTheErrorProgram) {
+// A link that leads nowhere takes its name as a folder does.
+TEST_F(GraphProgram, ALinkTakesItsNameEvenWhereItLeadsNowhere) {
     fs::create_symlink("no/such/folder", "meta0000.svg");
+    EXPECT_EQ(run({"zgx_see", image.address()}), 0);
+    EXPECT_THAT(test::read_file("meta0001.svg"), HasSubstr("<svg"));
+    EXPECT_TRUE(fs::is_symlink("meta0000.svg"));
+}
+
+TEST_F(GraphProgram, AFailureIsStoredForTheErrorProgram) {
+    for (int number = 0; number < 10'000; ++number) {
+        fs::create_symlink("taken", "meta" + std::to_string(10'000 + number).substr(1) + ".svg");
+    }
     EXPECT_EQ(run({"zgx_see", image.address()}), 1);
     EXPECT_EQ(run({"zgx_err1", image.address()}), 0);
     EXPECT_THAT(errors.str(), HasSubstr("cannot be saved"));

@@ -10,6 +10,7 @@
 #include "framework/output/graph/codec/profile.hpp"
 #include "framework/output/listing/listing.hpp"
 #include "framework/output/listing/output_control.hpp"
+#include "tests/support/data_fixtures.hpp"
 #include "framework/output/plots/histogram.hpp"
 #include "framework/output/plots/xy_plots.hpp"
 #include "platform/process.hpp"
@@ -76,7 +77,8 @@ TEST_F(ShowGraph, BothRoutesSaveTheSamePicture) {
     EXPECT_EQ(read_file("meta0002.svg"), read_file("meta0000.svg"));
     EXPECT_EQ(read_file("meta0003.svg"), read_file("meta0001.svg"));
     EXPECT_EQ(read_file("config.gra"), out_default_profile());
-    EXPECT_FALSE(fs::exists("LASTPLOT.ZGX"));
+    // The plot file stays for the graph viewer of the hot-key menu.
+    EXPECT_TRUE(fs::exists("LASTPLOT.ZGX"));
 }
 
 TEST_F(ShowGraph, TwentyGraphsInARowLeaveTheScreenIntact) {
@@ -189,7 +191,7 @@ TEST_F(ShowGraph, AProgramThatIsMissingOrCrashesIsReportedOnce) {
     expect_failure("File not found");
     con_session().spawn_mode = SpawnMode::swapping;
     expect_failure(" load impossible");
-    EXPECT_FALSE(fs::exists("LASTPLOT.ZGX"));
+    EXPECT_TRUE(fs::exists("LASTPLOT.ZGX"));
     EXPECT_EQ(beeps(), 6);
 }
 
@@ -202,9 +204,27 @@ TEST_F(ShowGraph, ABadProfileIsReportedButAnUnwrittenPlotFileIsNotShown) {
     EXPECT_EQ(read_file("config.gra"), "cut short");
 
     fs::remove("config.gra");
+    fs::remove("LASTPLOT.ZGX");
     fs::create_directories("LASTPLOT.ZGX/in the way");
     expect_failure(" plot file write");
     EXPECT_EQ(terminal.suspensions(), 1);
+}
+
+// The plot file takes the place of an earlier plot file and of nothing else: not of a data file,
+// and not through a link of its name.
+TEST_F(ShowGraph, ThePlotFileReplacesNoOtherFile) {
+    con_session().spawn_mode = SpawnMode::swapping;
+    write_file("listing.txt", "results");
+    fs::create_symlink("listing.txt", "LASTPLOT.ZGX");
+    EXPECT_EQ(out_show_graph(curve()), GraphResult::shown);
+    EXPECT_EQ(read_file("listing.txt"), "results");
+    EXPECT_FALSE(fs::is_symlink("LASTPLOT.ZGX"));
+
+    fs::remove("LASTPLOT.ZGX");
+    test::write_data_file("LASTPLOT.ZGX", "X\n1\n2\n");
+    const std::string data = read_file("LASTPLOT.ZGX");
+    expect_failure(" plot file write");
+    EXPECT_EQ(read_file("LASTPLOT.ZGX"), data);
 }
 
 }  // namespace
