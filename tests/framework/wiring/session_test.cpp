@@ -208,6 +208,12 @@ TEST_F(Session, AListingNamedAfterAFileOfTheSessionIsRefusedAndOutputIsOff) {
     write_data_file("other.ZEM", "X\n1\n");
     write_file("zemAlt03.mac", "k");
     write_file("SUR.HLP", "help");
+    write_file("meta0000.svg", "<svg/>");
+    write_file("LASTPLOT.ZGX", "plot");
+    write_file("config.gra", "profile");
+    std::filesystem::create_directory("other");
+    write_file("other/conf_zem", "another program's session");
+    write_file("other/zemAlt01.mac", "another program's macro");
     write_file("tool", "#!/bin/sh\n");
     std::filesystem::permissions("tool", std::filesystem::perms::owner_exec,
                                  std::filesystem::perm_options::add);
@@ -218,10 +224,17 @@ TEST_F(Session, AListingNamedAfterAFileOfTheSessionIsRefusedAndOutputIsOff) {
         const char* name;
         const char* reason;
         const char* file;
-    } refusals[] = {
-        {"data.ZEM", "the data file", "data.ZEM"}, {"keys.zcl", "the key file", "keys.zcl"},
-        {"other.ZEM", "a data file", "other.ZEM"}, {"ZEMALT03.MAC", "a macro file", "zemAlt03.mac"},
-        {"sur.hlp", "a help file", "SUR.HLP"},     {"tool.", "a program", "tool"}};
+    } refusals[] = {{"data.ZEM", "the data file", "data.ZEM"},
+                    {"keys.zcl", "the key file", "keys.zcl"},
+                    {"other.ZEM", "a data file", "other.ZEM"},
+                    {"ZEMALT03.MAC", "a macro file", "zemAlt03.mac"},
+                    {"sur.hlp", "a help file", "SUR.HLP"},
+                    {"tool.", "a program", "tool"},
+                    {"meta0000.svg", "a saved graph", "meta0000.svg"},
+                    {"lastplot.zgx", "the plot file", "LASTPLOT.ZGX"},
+                    {"config.gra", "the graph profile", "config.gra"},
+                    {"other/conf_zem.", "a session file", "other/conf_zem"},
+                    {"other/zemAlt01.mac", "a macro file", "other/zemAlt01.mac"}};
     for (const auto& [name, reason, file] : refusals) {
         type(" ");
         const StoredSession left = run(with(recording, 7, 1, padded(name, 40)),

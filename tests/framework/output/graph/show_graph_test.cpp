@@ -10,10 +10,10 @@
 #include "framework/output/graph/codec/profile.hpp"
 #include "framework/output/listing/listing.hpp"
 #include "framework/output/listing/output_control.hpp"
-#include "tests/support/data_fixtures.hpp"
 #include "framework/output/plots/histogram.hpp"
 #include "framework/output/plots/xy_plots.hpp"
 #include "platform/process.hpp"
+#include "tests/support/data_fixtures.hpp"
 #include "tests/support/screen_test.hpp"
 #include "tests/support/work_folder.hpp"
 

@@ -1,5 +1,6 @@
 #include "framework/output/listing/output_control.hpp"
 
+#include <cstdlib>
 #include <filesystem>
 
 #include "framework/console/session/module.hpp"
@@ -50,6 +51,49 @@ TEST_F(OutputDevice, GivingUpLeavesOutputOffAndTheJobHeaderAlone) {
     EXPECT_TRUE(was_shown(" Is printer ok?"));
     EXPECT_FALSE(out_output_on());
     EXPECT_EQ(control.job_header, "job");
+    EXPECT_TRUE(all_keys_used());
+}
+
+// The printer is a file, and it never grows one that the system keeps, whichever way its name
+// leads there.
+TEST_F(OutputDevice, APrinterThatLeadsToAKeptFilePrintsNothing) {
+    test::write_data_file("trial.zem", "A\n1\n");
+    test::load_data_file("trial.zem");
+    test::write_data_file("other.zem", "A\n1\n");
+    test::write_file("conf_zem", "session");
+    test::write_file("zemAlt02.mac", "keys");
+    test::write_file("SUR.HLP", "help");
+    test::write_file("meta0003.svg", "<svg/>");
+    test::write_file("config.gra", "profile");
+    test::write_file("run.sh", "#!/bin/sh\n");
+    std::filesystem::permissions("run.sh", std::filesystem::perms::owner_exec,
+                                 std::filesystem::perm_options::add);
+    std::filesystem::create_directory("other");
+    test::write_file("other/conf_zem", "another session");
+    std::filesystem::create_symlink("trial.zem", "printer.lnk");
+    const struct {
+        const char* printer;
+        const char* kept;
+    } printers[] = {
+        {"trial.zem", "the data file"},       {"printer.lnk", "the data file"},
+        {"other.zem", "a data file"},         {"conf_zem", "a session file"},
+        {"other/conf_zem", "a session file"}, {"zemAlt02.mac", "a macro file"},
+        {"SUR.HLP", "a help file"},           {"meta0003.svg", "a saved graph"},
+        {"config.gra", "the graph profile"},  {"run.sh", "a program"},
+    };
+    for (const auto& [printer, kept] : printers) {
+        setenv("ZEM_PRINTER", printer, 1);
+        const std::string before = test::read_file(printer);
+        type(" ");
+        open(OutputMode::printer);
+        out_print_line("results");
+        EXPECT_TRUE(was_shown(" The printer leads to " + std::string(kept) + "; output is off."))
+            << printer;
+        EXPECT_FALSE(out_output_on()) << printer;
+        EXPECT_EQ(test::read_file(printer), before) << printer;
+        control.printer_open = false;
+    }
+    unsetenv("ZEM_PRINTER");
     EXPECT_TRUE(all_keys_used());
 }
 
