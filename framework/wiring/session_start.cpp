@@ -104,6 +104,8 @@ bool resume_output(const std::optional<StoredUnit>& stored) {
 }
 
 void resume_macro(MacroMode mode, const std::optional<StoredUnit>& stored) {
+    // A recording writes into its file, and the session file names it: never into a kept file.
+    if (mode == MacroMode::recording && stored && !dat_is_only_a_key_file(stored->name)) return;
     std::optional<FileUnit> file = con_reopen_unit(stored, platform::Access::read_write);
     if (!file && mode == MacroMode::playing) file = con_reopen_unit(stored, platform::Access::read);
     if (file) con_macro_state() = {mode, std::move(file)};

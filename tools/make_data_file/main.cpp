@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/data/files/file_header.hpp"
 #include "platform/code_page.hpp"
 #include "platform/files.hpp"
 #include "tools/make_data_file/csv_import.hpp"
@@ -18,8 +19,12 @@ A column of words gets text values, coded 1, 2, ... in the order of their first 
 A number that the file would read back otherwise, -9999 as missing or a value below 1E-38 as 0
 in 4 bytes, is named with its line and column; the file is written all the same.
 
+An existing OUTPUT is left as it is, unless --replace asks to replace it, and a file that is
+no data file is never replaced.
+
   --double       write 8-byte values in place of 4-byte ones
   --header TEXT  the file header, up to 80 characters
+  --replace      replace OUTPUT when it is a data file already
 )";
 constexpr int USAGE_EXIT_CODE = 2;
 
@@ -27,13 +32,17 @@ struct Arguments {
     std::string input;
     std::string output;
     zem::ImportOptions options;
+    bool replace = false;
 };
 
 std::optional<Arguments> parse_arguments(const std::vector<std::string>& words) {
     zem::ImportOptions options;
     std::vector<std::string> files;
+    bool replace = false;
     for (std::size_t i = 0; i < words.size(); ++i) {
-        if (words[i] == "--double") {
+        if (words[i] == "--replace") {
+            replace = true;
+        } else if (words[i] == "--double") {
             options.value_size = zem::ValueSize::double_precision;
         } else if (words[i] == "--header" && i + 1 < words.size()) {
             options.header = zem::from_utf8(words[++i]);
@@ -44,7 +53,7 @@ std::optional<Arguments> parse_arguments(const std::vector<std::string>& words) 
         }
     }
     if (files.size() != 2) return std::nullopt;
-    return Arguments{files.front(), files.back(), options};
+    return Arguments{files.front(), files.back(), options, replace};
 }
 
 std::optional<std::string> contents_of(const zem::platform::File& file) {
@@ -79,6 +88,14 @@ int convert(const Arguments& arguments) {
         return fail(arguments.output, "has characters outside code page 437");
     }
     if (input->is_named(target)) return fail(arguments.output, "is the input file");
+    if (zem::platform::name_taken(target)) {
+        if (!zem::dat_has_file_signature(target)) {
+            return fail(arguments.output, "exists and is no data file; it is left as it is");
+        }
+        if (!arguments.replace) {
+            return fail(arguments.output, "exists; --replace replaces it");
+        }
+    }
 
     zem::ImportOptions options = arguments.options;
     options.on_altered_value = [&](const zem::AlteredValue& value) {

@@ -2,9 +2,11 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <sstream>
 #include <stdexcept>
 
+#include "platform/files.hpp"
 #include "tools/make_help_file/help_file.hpp"
 
 namespace {
@@ -18,9 +20,12 @@ void convert(const std::filesystem::path& source, const std::filesystem::path& t
     const bool general = target.filename() == "ZEM.HLP";
     const std::string bytes =
         zem::make_help_file(text.str(), general ? zem::HelpKind::general : zem::HelpKind::module);
-    std::ofstream output(target, std::ios::binary);
-    output << bytes << std::flush;
-    if (!output) throw std::runtime_error("cannot write " + target.string());
+    // The old help file stays whole until the new one is complete.
+    std::optional<zem::platform::Replacement> output =
+        zem::platform::Replacement::begin(target.string());
+    if (!output || !output->file().write_at(0, bytes) || !output->commit()) {
+        throw std::runtime_error("cannot write " + target.string());
+    }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "framework/console/keys/macro_review.hpp"
 #include "framework/console/keys/macro_state.hpp"
 #include "framework/console/screen/overlay.hpp"
+#include "framework/data/dialogs/file_dialogs.hpp"
 
 namespace zem {
 namespace {
@@ -121,7 +122,9 @@ void finish_recording() {
 }  // namespace
 
 void con_start_recording() {
-    if (std::optional<FileUnit> file = dat_create_unit(MACRO_RECORDING_NAME)) {
+    std::optional<FileUnit> file;
+    if (dat_is_only_a_key_file(MACRO_RECORDING_NAME)) file = dat_create_unit(MACRO_RECORDING_NAME);
+    if (file) {
         con_macro_state() = {MacroMode::recording, std::move(file)};
     } else {
         con_put_text(25, 1, " File zemterm.maccan not be opend ", Colour::message);

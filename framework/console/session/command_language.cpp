@@ -8,6 +8,9 @@
 #include "framework/console/session/module.hpp"
 #include "framework/console/session/session_state.hpp"
 #include "framework/console/text/text.hpp"
+#include "framework/data/dialogs/file_dialogs.hpp"
+#include "framework/data/files/file_header.hpp"
+#include "platform/files.hpp"
 
 namespace zem {
 namespace {
@@ -34,11 +37,16 @@ bool con_save_screen_file() {
         bytes += cell.character;
         bytes += static_cast<char>(cell.attribute);
     }
-    std::optional<platform::File> file = platform::File::create(SCREEN_DUMP_NAME);
-    return file && file->write_at(0, bytes);
+    // A link of the dump's name is replaced, never written through.
+    std::optional<platform::Replacement> file =
+        platform::Replacement::begin(SCREEN_DUMP_NAME, platform::Replacement::Links::replace);
+    return file && file->file().write_at(0, bytes) &&
+           file->commit(platform::Replacement::Flush::skip);
 }
 
+/// The mark takes the place of the keys, so only in a key file that is nothing else.
 bool leave_error_mark(FileUnit& keys) {
+    if (dat_kept_file(keys.name, false) || dat_has_file_signature(keys.name)) return false;
     keys.position = 0;
     return keys.file.write_at(0, ZCL_ERROR_MARK) && keys.file.truncate(std::ssize(ZCL_ERROR_MARK));
 }

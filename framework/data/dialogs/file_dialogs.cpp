@@ -108,9 +108,9 @@ bool is_help_file(std::string_view name) {
 
 }  // namespace
 
-std::optional<KeptFile> dat_kept_file(std::string_view name) {
+std::optional<KeptFile> dat_kept_file(std::string_view name, bool as_key_file) {
     if (dat_is_current_file(name)) return KeptFile::data_file;
-    if (is_open_unit(con_macro_state().file, name)) return KeptFile::key_file;
+    if (as_key_file && is_open_unit(con_macro_state().file, name)) return KeptFile::key_file;
     if (names_file_anywhere(name, STATE_FILE_NAME)) return KeptFile::session_file;
     if (is_macro_file(name)) return KeptFile::macro_file;
     if (is_help_file(name)) return KeptFile::help_file;
@@ -156,6 +156,11 @@ std::optional<std::string_view> refusal_of(const NewFileRequest& request, std::s
 }
 
 }  // namespace
+
+bool dat_is_only_a_key_file(std::string_view name) {
+    const std::optional<KeptFile> kept = dat_kept_file(name, false);
+    return !dat_has_file_signature(name) && (!kept || *kept == KeptFile::macro_file);
+}
 
 std::optional<std::string_view> dat_listing_refusal(std::string_view name) {
     if (const std::optional<KeptFile> kept = dat_kept_file(name)) return dat_kept_file_text(*kept);

@@ -19,9 +19,10 @@ struct NewFileRequest {
 };
 
 /// What the system keeps in the file that the name leads to, or would once it is written, so that
-/// no output ever replaces it or grows it: the data file being analysed, the key file, a session or macro file of any program's folder, a help file, a saved graph, the plot
-/// file, the graph profile, or a program. Empty when none of them. Every road by which output
-/// reaches a file asks it first.
+/// no output ever replaces it or grows it: the data file being analysed, the key file, a session or
+/// macro file of any program's folder, a help file, a saved graph, the plot file, the graph
+/// profile, or a program. Empty when none of them. Every road by which output reaches a file asks
+/// it first.
 enum class KeptFile {
     data_file,
     key_file,
@@ -33,7 +34,12 @@ enum class KeptFile {
     graph_profile,
     program,
 };
-std::optional<KeptFile> dat_kept_file(std::string_view name);
+/// The open key file counts unless `as_key_file` is false.
+std::optional<KeptFile> dat_kept_file(std::string_view name, bool as_key_file = true);
+
+/// Whether keys may be recorded into the named file, or an error mark left in it: it is a macro
+/// file or no kept file at all, and no file in the format of the data files.
+bool dat_is_only_a_key_file(std::string_view name);
 
 /// "the data file", "a macro file", ...
 std::string_view dat_kept_file_text(KeptFile kept);

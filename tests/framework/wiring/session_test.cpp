@@ -296,6 +296,27 @@ TEST_F(Session, ABeepEndsARunWithAScreenDumpAndTheErrorMark) {
     EXPECT_EQ(read_file("~zem.scr").substr(160, 2), "!\x1E");
 }
 
+// The dump replaces a link of its name; the mark never takes the place of a macro file's keys.
+TEST_F(Session, AnErrorOfARunWritesThroughNoLinkAndOverNoMacro) {
+    write_file("notes.txt", "mine");
+    std::filesystem::create_symlink("notes.txt", "~zem.scr");
+    run(FULL_STATE, [] {
+        con_beep();
+        con_read_key();
+    });
+    EXPECT_EQ(read_file("notes.txt"), "mine");
+    EXPECT_EQ(read_file("~zem.scr").size(), 4000U);
+
+    write_file("zemAlt01.mac", "..abc");
+    type("k");
+    const StoredSession left = run(with(FULL_STATE, 8, 1, padded("zemAlt01.mac", 49) + "2"), [] {
+        con_beep();
+        con_read_key();
+    });
+    EXPECT_EQ(read_file("zemAlt01.mac"), "..abc");
+    EXPECT_NE(left.session.module_end_word, MODULE_END_ZCL_ERROR);
+}
+
 TEST_F(Session, TheUserTakesOverARunThatCannotStartOrCannotRecordItsError) {
     std::filesystem::create_directory("~zem.scr");
     for (const char* keys : {"..abc", "..\xFF\x20short"}) {
