@@ -74,7 +74,8 @@ struct Grid {
 
 /// The finest of the steps 1, 2, 5, 10, 20 and 50 times a power of ten that keeps the budget.
 Grid out_nice_axis_step(Range range, int ticks) {
-    const int exponent = static_cast<int>(std::log10(width_of(range)) + 1);
+    // Downward, so that a range below 0.1 gets steps as fine as one above it.
+    const int exponent = static_cast<int>(std::floor(std::log10(width_of(range)) + 1));
     Grid grid{};
     for (const double factor : {1, 2, 5, 10, 20, 50}) {
         grid = {factor, exponent - 2};

@@ -15,11 +15,24 @@ constexpr std::uint8_t CURVE_SYMBOL = 6;
 constexpr std::uint8_t SOLID = 0;
 constexpr std::uint8_t DASHED = 1;
 
+constexpr int FEWEST_CLASSES = 12;
+constexpr int MOST_CLASSES = 20;
+
 int planned_classes(std::span<const double> sorted_values) {
-    constexpr std::ptrdiff_t FEWEST = 12;
-    constexpr std::ptrdiff_t MOST = 20;
-    if (sorted_values.empty() || sorted_values.front() == sorted_values.back()) return FEWEST;
-    return static_cast<int>(std::clamp(std::ssize(sorted_values) / 3 - 1, FEWEST, MOST));
+    if (sorted_values.empty() || sorted_values.front() == sorted_values.back()) {
+        return FEWEST_CLASSES;
+    }
+    return out_planned_classes(sorted_values.size());
+}
+
+/// Whole classes for whole values: a step below 1 becomes 1, on whole limits.
+AxisScale whole_classes(AxisScale axis) {
+    if (axis.step >= 1) {
+        axis.step = std::round(axis.step);
+        axis.minimum = std::floor(axis.minimum / axis.step) * axis.step;
+        return axis;
+    }
+    return {std::floor(axis.minimum), std::ceil(axis.maximum), 1};
 }
 
 /// A value that was entered as the boundary is on it, though it may have been stored a hair below:
@@ -76,12 +89,27 @@ void insert_labels(GraphRecord& graph, const std::vector<GraphLabel>& labels,
 
 }  // namespace
 
+int out_planned_classes(std::size_t values) {
+    return static_cast<int>(std::clamp(static_cast<std::ptrdiff_t>(values) / 3 - 1,
+                                       std::ptrdiff_t{FEWEST_CLASSES},
+                                       std::ptrdiff_t{MOST_CLASSES}));
+}
+
+bool out_all_whole(std::span<const double> values) {
+    // Beyond this size every double is whole, and its neighbours may be more than 1 away.
+    constexpr double LARGEST_WHOLE_NUMBER = 1e15;
+    return std::ranges::all_of(values, [](double value) {
+        return value == std::trunc(value) && std::abs(value) <= LARGEST_WHOLE_NUMBER;
+    });
+}
+
 HistogramClasses out_histogram_classes(std::span<const double> sorted_values) {
     Range range;
     for (const double value : sorted_values)
         range.include(value);
-    return out_count_in_classes(sorted_values,
-                                out_scale_axis(range, planned_classes(sorted_values)));
+    AxisScale axis = out_scale_axis(range, planned_classes(sorted_values));
+    if (out_all_whole(sorted_values)) axis = whole_classes(axis);
+    return out_count_in_classes(sorted_values, axis);
 }
 
 HistogramClasses out_count_in_classes(std::span<const double> sorted_values,
@@ -170,7 +198,8 @@ GraphRecord out_histogram_graph(const HistogramGraph& histogram) {
         curve.legend = "Expected";
         curve.second_legend = "Normal";
     }
-    graph.series.push_back(std::move(curve));
+    // A curve that cannot be drawn gets no legend either.
+    if (!histogram.curve.empty()) graph.series.push_back(std::move(curve));
 
     const Range heights{0, std::max(highest_bar, highest_of(histogram.curve))};
     out_set_histogram_axis(graph, histogram.x_scale, heights, SeriesClass::histogram);
@@ -190,23 +219,29 @@ std::optional<GraphRecord> out_build_histogram(const std::array<std::string, 3>&
     HistogramGraph histogram{.texts = {.titles = titles, .x_caption = " ", .y_caption = "N.obs"},
                              .x_scale = classes.axis,
                              .bars = std::move(classes.counts)};
-    // The axis may stop at a bound that the values cannot pass only where the markers do not pass
-    // it either; the curve then runs over the whole axis.
-    Range drawn{values.front(), values.back()};
-    if (fit.variance > 0 && std::isfinite(fit.variance)) {
-        const double reach = 2 * std::sqrt(fit.variance);
-        const Range marks{fit.mean - reach, fit.mean + reach};
-        AxisScale& axis = histogram.x_scale;
-        const double room = (axis.maximum - axis.minimum) / 18;
-        axis.minimum = out_extend_axis_limit(axis.minimum, -axis.step, marks.minimum - room);
-        axis.maximum = out_extend_axis_limit(axis.maximum, axis.step, marks.maximum + room);
-        histogram.two_deviations = marks;
-        drawn.include(marks.minimum);
-        drawn.include(marks.maximum);
-    }
-    histogram.x_scale = out_keep_within(histogram.x_scale, drawn, possible);
-    histogram.curve = out_normal_curve(fit, histogram.x_scale);
+    out_show_normal_fit(histogram, fit, {values.front(), values.back()}, possible);
     return out_histogram_graph(histogram);
+}
+
+void out_show_normal_fit(HistogramGraph& histogram, const NormalFit& fit, Range shown,
+                         PossibleValues possible) {
+    histogram.curve.clear();
+    histogram.two_deviations.reset();
+    AxisScale& axis = histogram.x_scale;
+    if (!(fit.variance > 0 && std::isfinite(fit.variance))) {
+        axis = out_keep_within(axis, shown, possible);
+        return;
+    }
+    const double reach = 2 * std::sqrt(fit.variance);
+    const Range marks{fit.mean - reach, fit.mean + reach};
+    const double room = (axis.maximum - axis.minimum) / 18;
+    axis.minimum = out_extend_axis_limit(axis.minimum, -axis.step, marks.minimum - room);
+    axis.maximum = out_extend_axis_limit(axis.maximum, axis.step, marks.maximum + room);
+    histogram.two_deviations = marks;
+    shown.include(marks.minimum);
+    shown.include(marks.maximum);
+    axis = out_keep_within(axis, shown, possible);
+    histogram.curve = out_normal_curve(fit, axis);
 }
 
 GraphRecord out_sum_scores_histogram(const BarGraph& graph) {

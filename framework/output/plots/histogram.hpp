@@ -14,8 +14,14 @@ struct HistogramClasses {
     std::vector<GraphPoint> counts;  ///< upper boundary and frequency
 };
 
-/// Cuts ascending values into about 12 to 20 classes on round limits. A value on a boundary
-/// belongs to the class above.
+/// The classes planned for a histogram of so many values: a third of them less one, 12 to 20.
+int out_planned_classes(std::size_t values);
+
+/// Whether every value is a whole number, so that a class of a histogram has a whole width.
+bool out_all_whole(std::span<const double> values);
+
+/// Cuts ascending values into about 12 to 20 classes on round limits, of a whole width where the
+/// values are whole. A value on a boundary belongs to the class above.
 HistogramClasses out_histogram_classes(std::span<const double> sorted_values);
 
 /// Counts ascending values into the classes of the axis, from its minimum up to the class of the
@@ -51,7 +57,15 @@ struct HistogramGraph {
     std::vector<GraphLabel> labels;
 };
 
+/// A histogram graph; one without a curve has no legend for it.
 GraphRecord out_histogram_graph(const HistogramGraph& histogram);
+
+/// Lays the normal curve over the histogram and sets the markers at two standard deviations. The
+/// axis grows by whole classes until both markers and some room beside them are in view, and is
+/// cut back to what is possible only where neither the markers nor `shown` pass that bound; the
+/// curve then runs over the whole axis. Values without spread get neither curve nor markers.
+void out_show_normal_fit(HistogramGraph& histogram, const NormalFit& fit, Range shown,
+                         PossibleValues possible);
 
 /// The histogram with its normal curve and the marks at two standard deviations.
 /// Empty for fewer than three values.

@@ -14,16 +14,8 @@ namespace {
 constexpr std::size_t FEWEST_VALUES = 3;
 constexpr double WIDEST_WHOLE_RANGE = 18;
 
-/// Beyond this size every double is whole, and its neighbours may be more than 1 away.
-constexpr double LARGEST_WHOLE_NUMBER = 1e15;
-
-bool is_whole(double value) {
-    return value == std::trunc(value) && std::abs(value) <= LARGEST_WHOLE_NUMBER;
-}
-
 bool has_few_whole_numbers(std::span<const double> sorted) {
-    return sorted.back() - sorted.front() <= WIDEST_WHOLE_RANGE &&
-           std::ranges::all_of(sorted, is_whole);
+    return sorted.back() - sorted.front() <= WIDEST_WHOLE_RANGE && out_all_whole(sorted);
 }
 
 HistogramClasses one_class_per_value(std::span<const double> sorted) {
@@ -50,14 +42,23 @@ int class_count(const HistogramClasses& classes) {
     return static_cast<int>(classes.counts.size());
 }
 
+/// How far a count of classes lies outside 12 to 20.
+int classes_beyond_limits(int made) {
+    return std::max({0, FEWEST_CLASSES - made, made - MOST_CLASSES});
+}
+
 /// 12 to 20 classes of a round width from a multiple of it, as near as the roundest widths allow
-/// to a third of the number of values less one. Empty when no value differs from the others.
+/// to a third of the number of values less one. Whole values get a whole width, and where none
+/// gives 12 to 20 classes, the count nearest to them. Empty when no value differs from the others.
 std::optional<HistogramClasses> srg_histogram_classes(std::span<const double> sorted) {
     const double range = sorted.back() - sorted.front();
     if (!(range > 0) || !std::isfinite(range)) return std::nullopt;
-    const int planned = static_cast<int>(
-        std::clamp<std::ptrdiff_t>(std::ssize(sorted) / 3 - 1, FEWEST_CLASSES, MOST_CLASSES));
+    const bool whole = out_all_whole(sorted);
+    const int planned = out_planned_classes(sorted.size());
     const double decade = std::floor(std::log10(range / planned));
+    const auto distance = [&](int made) {
+        return std::pair(classes_beyond_limits(made), std::abs(made - planned));
+    };
 
     std::optional<HistogramClasses> best;
     int tier_start = 0;
@@ -65,26 +66,27 @@ std::optional<HistogramClasses> srg_histogram_classes(std::span<const double> so
         for (int i = tier_start; i < tier_end; ++i) {
             for (const double power : {decade - 1, decade, decade + 1}) {
                 const double width = MANTISSAS[i] * std::pow(10.0, power);
+                if (whole && (width < 1 || width != std::trunc(width))) continue;
                 const double low = std::floor(sorted.front() / width) * width;
+                const double room = whole ? 2 * MOST_CLASSES + 1 : MOST_CLASSES + 1;
                 HistogramClasses classes =
-                    out_count_in_classes(sorted, {low, low + (MOST_CLASSES + 1) * width, width});
+                    out_count_in_classes(sorted, {low, low + room * width, width});
                 double counted = 0;
                 for (const GraphPoint& count : classes.counts)
                     counted += count.y;
                 const int made = class_count(classes);
                 const bool fits = counted == static_cast<double>(sorted.size()) &&
-                                  made >= FEWEST_CLASSES && made <= MOST_CLASSES;
-                if (fits &&
-                    (!best || std::abs(made - planned) < std::abs(class_count(*best) - planned))) {
+                                  (whole || classes_beyond_limits(made) == 0);
+                if (fits && (!best || distance(made) < distance(class_count(*best)))) {
                     classes.axis.maximum = low + made * width;
                     best = std::move(classes);
                 }
             }
         }
-        if (best) return best;
+        if (best && (!whole || classes_beyond_limits(class_count(*best)) == 0)) return best;
         tier_start = tier_end;
     }
-    return std::nullopt;
+    return best;
 }
 
 std::vector<GraphLabel> value_labels(std::span<const GraphPoint> counts, const Variable& variable) {
@@ -110,19 +112,17 @@ std::optional<GraphRecord> srg_histogram_with_normal_curve(const std::array<std:
     HistogramClasses classes =
         by_value ? one_class_per_value(values)
                  : srg_histogram_classes(values).value_or(out_histogram_classes(values));
-    // A boundary lies on every bound, but a bar centred on a value needs room on either side.
-    if (!by_value) {
-        classes.axis =
-            out_keep_within(classes.axis, {values.front(), values.back()}, style.possible);
-    }
     HistogramGraph histogram{
         .texts = {.titles = titles,
                   .x_caption = by_value ? "Value" : "Upper Boundaries",
                   .y_caption = "Frequency"},
         .x_scale = classes.axis,
         .bars = classes.counts,
-        .bar_placement = by_value ? BarPlacement::centred : BarPlacement::below_boundary,
-        .curve = out_normal_curve(out_fit_normal(values), classes.axis)};
+        .bar_placement = by_value ? BarPlacement::centred : BarPlacement::below_boundary};
+    // A boundary lies on every bound, but a bar centred on a value needs room on either side.
+    const Range shown = by_value ? Range{values.front() - 1, values.back() + 1}
+                                 : Range{values.front(), values.back()};
+    out_show_normal_fit(histogram, out_fit_normal(values), shown, style.possible);
     if (by_value && style.labels_from != nullptr) {
         histogram.labels = value_labels(classes.counts, *style.labels_from);
     }

@@ -80,18 +80,29 @@ GraphRecord correlation_plot(std::span<const DescriptivePoint> points) {
 
 GraphRecord mnv_plot_frequencies(std::span<const FrequencyClass> classes, const ClassScale& scale,
                                  const Subject& subject) {
+    constexpr double EXPECTED_SHARE = 0.4;  // of a class: the expected bar stands inside the other
     HistogramGraph histogram{
         .texts = {.titles = {"Variable: " + subject.variable + "; Group: " + subject.group},
                   .x_caption = "Category (upper limits)",
                   .y_caption = "Frequency"},
         .x_scale = {scale.low, scale.high, scale.width}};
+    std::vector<GraphPoint> expected;
     for (const FrequencyClass& c : classes) {
         histogram.bars.push_back({c.upper_boundary, c.observed.count});
-        histogram.curve.push_back({c.upper_boundary - scale.width / 2, c.expected.count});
+        expected.push_back({c.upper_boundary - scale.width / 2, c.expected.count});
     }
+    // The expected counts are counts of classes, the open ones at either end included, so they
+    // are bars as the observed ones are; the curve's place first sets the height of the axis.
+    histogram.curve = expected;
     GraphRecord graph = out_histogram_graph(histogram);
     graph.series.front().legend = "Observed";
-    graph.series.back().second_legend.clear();
+    graph.series.back() = {.series_class = SeriesClass::histogram,
+                           .points = std::move(expected),
+                           .legend = "Expected",
+                           .marker_colour = PLOT_STYLE_CURVE,
+                           .bar_colour = PLOT_STYLE_CURVE,
+                           .bar_width = EXPECTED_SHARE * scale.width,
+                           .bar_placement = BarPlacement::centred};
     return graph;
 }
 

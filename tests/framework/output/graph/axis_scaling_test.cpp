@@ -28,7 +28,9 @@ TEST(AxisScaling, GivesTheRoundLimitsWorkedOutByHand) {
         {"a single value loses its empty steps and halves the step",
          {5, 5},
          10,
-         {4.99, 5.01, 0.005}},
+         {4.99, 5.01, 0.0025}},
+        // The exponent of the step is taken downward: below 0.1 as above it.
+        {"a range below 0.1", {0.01, 0.02}, 10, {0.008, 0.022, 0.002}},
         {"a budget is at least 5", {-30, -10}, 1, {-35, -5, 5}},
         {"dates", {19900101, 19900131}, 20, {19900096, 19900134, 2}},
     };

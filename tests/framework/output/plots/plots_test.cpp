@@ -80,12 +80,11 @@ TEST(Histogram, BarsAndCurveHoldTheCasesAndTheMarksLieInsideTheAxis) {
     EXPECT_NEAR(total_of(curve) * (curve[1].x - curve[0].x) / axis.step, 228, 2);
 }
 
-TEST(Histogram, EqualValuesGetAFlatCurveAndTwoValuesNoGraph) {
+// A curve that cannot be drawn is not there, and has no legend.
+TEST(Histogram, EqualValuesGetNoCurveAndTwoValuesNoGraph) {
     const GraphRecord graph = out_build_histogram({}, {7, 7, 7}).value();
-    ASSERT_EQ(graph.series.size(), 2U);
+    ASSERT_EQ(graph.series.size(), 1U);
     EXPECT_EQ(total_of(graph.series[0].points), 3);
-    EXPECT_EQ(total_of(graph.series[1].points), 0);
-    EXPECT_EQ(graph.series[1].legend + ' ' + graph.series[1].second_legend, "Expected Normal");
     EXPECT_EQ(graph.y_axis.scale->step, 1);
     EXPECT_FALSE(out_build_histogram({}, {1, 2}));
 }

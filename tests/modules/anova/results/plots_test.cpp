@@ -35,14 +35,21 @@ TEST(DescriptivePlots, TwoGroupsGetALineButNoBand) {
     EXPECT_EQ(dispersion_plot(points, Dispersion::variance, "Y").series.size(), 4u);
 }
 
-TEST(DescriptivePlots, FrequenciesAreBarsUnderALine) {
+// The expected counts are bars, each inside the observed bar of its class: an open class at the
+// end takes in its tail, and a line through it would turn up there.
+TEST(DescriptivePlots, ObservedAndExpectedFrequenciesAreBothBars) {
     const std::vector<FrequencyClass> classes{{1, {3}, {2.5}}, {2, {4}, {4.5}}};
     const GraphRecord graph = mnv_plot_frequencies(classes, {0, 2, 1}, {});
     ASSERT_EQ(graph.series.size(), 2u);
     EXPECT_EQ(graph.series[0].series_class, SeriesClass::histogram);
     EXPECT_THAT(heights(graph.series[0]), ElementsAre(3, 4));
-    EXPECT_EQ(graph.series[1].series_class, SeriesClass::line);
+    EXPECT_EQ(graph.series[1].series_class, SeriesClass::histogram);
+    EXPECT_EQ(graph.series[1].legend, "Expected");
     EXPECT_THAT(heights(graph.series[1]), ElementsAre(2.5, 4.5));
+    EXPECT_GE(graph.y_axis.scale->maximum, 4.5);
+    const BarSides expected = graph.series[1].bar_sides(graph.series[1].points[0].x);
+    EXPECT_GT(expected.left, 0);
+    EXPECT_LT(expected.right, 1);
 
     const GraphSeries& bars = graph.series[0];
     const BarSides first = bars.bar_sides(bars.points[0].x);

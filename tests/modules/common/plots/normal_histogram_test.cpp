@@ -6,6 +6,7 @@
 #include <cmath>
 #include <map>
 
+#include "framework/output/plots/histogram.hpp"
 #include "tests/support/csv_table.hpp"
 
 namespace zem {
@@ -29,7 +30,8 @@ TEST(NormalHistogram, FewWholeNumbersGetALabelledBarEach) {
     const Variable variable{.text_values = {{1, "LOW", ""}, {2, "", ""}}};
     const GraphRecord graph = histogram_of({2, 1, 5, 2, 1, 2}, {.labels_from = &variable});
     EXPECT_EQ(bars_of(graph), (Bars{{1, 2}, {2, 3}, {5, 1}}));
-    EXPECT_EQ(graph.x_axis.scale->minimum, 0);
+    // Mean 2.167 less twice the SD 1.472 is -.777: the axis goes a class past it.
+    EXPECT_EQ(graph.x_axis.scale->minimum, -2);
     ASSERT_EQ(graph.labels.size(), 3U);
     EXPECT_EQ(graph.labels[0].text, "LOW");
     EXPECT_EQ(graph.labels[1].text, "2");
@@ -56,7 +58,8 @@ TEST(NormalHistogram, OtherDataGetTwelveToTwentyClassesOfARoundWidth) {
         histogram_of(test::CsvTable("survival_regression/melanoma").column("THICKNESS"));
     EXPECT_EQ(melanoma.series.front().points.size(), 18U);
     EXPECT_EQ(melanoma.x_axis.scale->step, 1);
-    EXPECT_EQ(melanoma.x_axis.scale->minimum, 0);
+    // The lower marker: mean 2.920 less twice the SD 2.959.
+    EXPECT_EQ(melanoma.x_axis.scale->minimum, -4);
 
     const std::vector<double> samples[] = {test::CsvTable("survival/lung").column("TIME"),
                                            {0.5, 0.75, 1.25, 2, 3.5, 4, 6.25},
@@ -107,6 +110,47 @@ TEST(NormalHistogram, BarsStandOverTheirClassesOrCentredOnTheirValues) {
 
 TEST(NormalHistogram, NeedsThreeValues) {
     EXPECT_FALSE(srg_histogram_with_normal_curve({}, {1, 2, std::nan("")}));
+}
+
+// Whole numbers over too wide a range for a bar each still get classes of a whole width, so that
+// no class holds one value more than the next by where the boundaries fall.
+TEST(NormalHistogram, WholeNumbersGetWholeClassWidths) {
+    std::vector<double> nodes;
+    for (int value = 0; value <= 21; ++value) {
+        nodes.insert(nodes.end(), static_cast<std::size_t>(30 - value), value);
+    }
+    const GraphRecord graph = histogram_of(nodes, {.possible = NOT_NEGATIVE});
+    const double width = graph.x_axis.scale->step;
+    EXPECT_GE(width, 1);
+    EXPECT_EQ(width, std::trunc(width));
+    for (const GraphPoint& bar : graph.series.front().points) {
+        EXPECT_EQ(bar.x, std::trunc(bar.x));
+    }
+}
+
+// Times of mean 38.9 and SD 20.8: the axis of a quantity that cannot be negative goes below 0 as
+// far as the lower marker needs, and the curve runs over the whole axis.
+TEST(NormalHistogram, ShowsBothMarkersAndTheWholeCurve) {
+    std::vector<double> times;
+    for (int i = 0; i < 120; ++i) {
+        times.push_back(2.9 + 72.0 * static_cast<double>(i) / 119);
+    }
+    const NormalFit fit = out_fit_normal(times);
+    const GraphRecord graph = histogram_of(times, {.possible = NOT_NEGATIVE});
+    const AxisScale axis = *graph.x_axis.scale;
+    const double reach = 2 * std::sqrt(fit.variance);
+    EXPECT_LT(axis.minimum, fit.mean - reach);
+    EXPECT_GT(axis.minimum, fit.mean - reach - 2 * axis.step);
+    ASSERT_EQ(graph.series.size(), 4U);
+    EXPECT_LT(fit.mean - reach, 0);
+    EXPECT_DOUBLE_EQ(graph.series[1].points.front().x, fit.mean - reach);
+    EXPECT_DOUBLE_EQ(graph.series[2].points.front().x, fit.mean + reach);
+    const std::vector<GraphPoint>& curve = graph.series[3].points;
+    EXPECT_EQ(curve.front().x, axis.minimum);
+    EXPECT_GE(curve.back().x, axis.maximum - axis.step);
+
+    const GraphRecord flat = histogram_of({4, 4, 4, 4});
+    EXPECT_EQ(flat.series.size(), 1U) << "no curve to draw, and no legend for it";
 }
 
 }  // namespace
