@@ -91,7 +91,12 @@ std::optional<std::string> con_pick_file(std::string_view field_text, int capaci
     const std::string pattern =
         typed.size() >= 2 ? std::string(typed)
                           : dat_in_directory(con_session().work_directory, DEFAULT_PATTERN);
-    const DirectoryListing listing = list_files(pattern);
+    DirectoryListing listing = list_files(pattern);
+    // Only names that the field can take are offered.
+    const std::size_t folder = dat_bare_name_start(pattern);
+    std::erase_if(listing.names, [&](const std::string& name) {
+        return std::ssize(name) + static_cast<std::ptrdiff_t>(folder) > capacity;
+    });
     std::optional<std::string> chosen;
     if (listing.failure || listing.names.empty()) {
         report_no_files(listing.failure);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "framework/console/dialog/messages.hpp"
 #include "framework/console/services.hpp"
 #include "framework/console/text/number_format.hpp"
 #include "framework/console/text/text.hpp"
@@ -122,17 +123,17 @@ private:
         move_to(index);
     }
 
+    /// A character without room is refused, and so is one that would push the last one out.
     void type(char character) {
         if (replacing_) replace_text("");
-        if (edit_.cursor >= capacity_) {
+        const bool full = length() >= capacity_ && edit_.text.back() != ' ';
+        if (edit_.cursor >= capacity_ || (inserting && full)) {
             edit_.overflowed = true;
+            con_beep();
             return;
         }
         edit_.text.replace(static_cast<std::size_t>(edit_.cursor), inserting ? 0 : 1, 1, character);
-        if (length() > capacity_) {
-            if (edit_.text.back() != ' ') edit_.overflowed = true;
-            edit_.text.pop_back();
-        }
+        if (length() > capacity_) edit_.text.pop_back();
         edit_.changed = true;
         move_to(edit_.cursor + 1);
     }
@@ -143,7 +144,14 @@ private:
         return Key::esc;
     }
 
+    /// A text that lost keys for want of room is not taken without a word.
     std::optional<Key> accept() {
+        if (edit_.overflowed && !field_.reports_overflow) {
+            edit_.overflowed = false;
+            con_show_error_line(" The entry does not fit in " + std::to_string(capacity_) +
+                                " characters; what did not fit was not taken ");
+            return std::nullopt;
+        }
         const bool is_pattern = field_.kind == FieldKind::file_name &&
                                 edit_.text.find_first_of("?*") != std::string::npos;
         return is_pattern ? pick_file() : Key::enter;

@@ -14,7 +14,7 @@ struct EditText {
     std::string text;
     int cursor = 0;
     bool changed = false;     ///< set by every key that writes or deletes
-    bool overflowed = false;  ///< set when a typed character found no room or pushed one out
+    bool overflowed = false;  ///< set when a typed character found no room, and refused
 };
 
 struct LineField {
@@ -27,6 +27,9 @@ struct LineField {
     bool report_up_down = false;    ///< Up and Down end the edit as themselves instead of as Enter
     bool esc_keeps_text = false;    ///< for a text that is offered again after Esc
     bool takes_glyph_codes = true;  ///< the control codes that show as glyphs; never in file names
+    /// Enter after keys that found no room ends the edit all the same, for the caller to say so;
+    /// otherwise the editor says so and goes on.
+    bool reports_overflow = false;
 };
 
 /// Edits in place and returns the key that ended the edit: Enter, Esc (the text is as it was,

@@ -69,9 +69,10 @@ std::string_view unquoted(std::string_view text) {
     return text;
 }
 
+/// No text value is longer than its 8 characters, so a longer word names none of them.
 TypedCode look_up_text_value(int variable, std::string_view typed) {
-    const std::string_view name = trim_end(unquoted(trim(typed)).substr(0, TEXT_VALUE_LENGTH));
-    if (name.empty()) return {};
+    const std::string_view name = trim_end(unquoted(trim(typed)));
+    if (name.empty() || name.size() > TEXT_VALUE_LENGTH) return {};
     return con_code_of_text(variable, name);
 }
 

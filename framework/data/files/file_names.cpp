@@ -10,7 +10,6 @@ namespace zem {
 namespace {
 
 constexpr std::string_view DEFAULT_EXTENSION = ".ZEM";
-constexpr std::size_t POINT_AND_EXTENSION = 4;
 constexpr std::size_t LONGEST_NAME_TO_COMPLETE = 34;
 constexpr std::size_t DRIVE_COLON = 1;
 constexpr std::size_t MAX_ENTRIES = 666;  // of 12 bytes in a work block of 8,000
@@ -25,10 +24,11 @@ std::optional<std::size_t> dat_extension_position(std::string_view name) {
     return point;
 }
 
+/// A blank inside a name is an ordinary character of it.
 bool dat_validate_file_name(std::string_view name) {
     for (std::size_t i = 0; i < name.size(); ++i) {
         const char c = name[i];
-        if (c == '~' || c == ' ' || c == '\0' || (c == ':' && i != DRIVE_COLON)) return false;
+        if (c == '~' || c == '\0' || (c == ':' && i != DRIVE_COLON)) return false;
     }
     return std::ranges::any_of(name, [](unsigned char c) { return c >= 'A'; });
 }
@@ -42,7 +42,7 @@ std::string pattern_of(std::string_view path) {
     const auto point = dat_extension_position(path);
     std::string pattern(path.substr(0, dat_bare_name_start(path)));
     pattern += '*';
-    pattern += point ? path.substr(*point, POINT_AND_EXTENSION) : ".*";
+    pattern += point ? path.substr(*point) : ".*";
     return pattern;
 }
 
@@ -76,9 +76,8 @@ std::string dat_replace_extension(std::string_view name, std::string_view extens
 std::optional<std::string> dat_complete_file_name(std::string_view name) {
     name = trim(name);
     if (!dat_validate_file_name(name)) return std::nullopt;
-    if (const auto point = dat_extension_position(name)) {
-        return std::string(name.substr(0, *point + POINT_AND_EXTENSION));
-    }
+    // An extension is kept whole: "out.listing" is no other file than itself.
+    if (dat_extension_position(name)) return std::string(name);
     std::string completed(name);
     if (name.size() <= LONGEST_NAME_TO_COMPLETE) completed += DEFAULT_EXTENSION;
     return completed;

@@ -22,8 +22,7 @@ std::string con_file_extension(std::string_view name);
 /// The name with another extension, given without its point.
 std::string dat_replace_extension(std::string_view name, std::string_view extension);
 
-/// The name checked, with ".ZEM" added or its extension cut to three characters.
-/// Empty when it is invalid.
+/// The name checked, with ".ZEM" added where it has no extension. Empty when it is invalid.
 std::optional<std::string> dat_complete_file_name(std::string_view name);
 
 struct DirectoryListing {

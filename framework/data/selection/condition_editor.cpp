@@ -78,7 +78,8 @@ bool dat_run_condition_editor(EditText& edit, bool& include, std::size_t next_he
                           .column = 3,
                           .capacity = CONDITION_LENGTH,
                           .line_width = CONDITION_LINE_LENGTH,
-                          .esc_keeps_text = true};
+                          .esc_keeps_text = true,
+                          .takes_glyph_codes = false};
     while (true) {
         dat_draw_condition_editor(include);
         switch (con_edit_line(field, edit)) {

@@ -14,8 +14,11 @@
 namespace zem::loglinear {
 namespace {
 
-constexpr LineField FORMULA_FIELD{
-    .row = 17, .column = 3, .capacity = MAX_FORMULA_LENGTH, .takes_glyph_codes = false};
+constexpr LineField FORMULA_FIELD{.row = 17,
+                                  .column = 3,
+                                  .capacity = MAX_FORMULA_LENGTH,
+                                  .takes_glyph_codes = false,
+                                  .reports_overflow = true};
 
 constexpr std::string_view INSTRUCTIONS[] = {
     "Specify the model to be tested by entering the numbers of the factors involved.",

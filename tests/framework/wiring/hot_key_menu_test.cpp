@@ -140,14 +140,17 @@ TEST_F(FilePicker, LeavesCtrlCAtAPromptHarmless) {
     EXPECT_EQ(con_read_key(), key_of('x'));
 }
 
-TEST_F(FilePicker, BeepsAtANameThatDoesNotFitAndAtAnEmptyList) {
+// A name that the field cannot take is not offered; a name with a blank is.
+TEST_F(FilePicker, OffersOnlyNamesThatFitTheField) {
     write_file("longname.zem", "");
-    type("<enter><esc> ");
-    EXPECT_EQ(con_pick_file("", 11), std::nullopt);
-    EXPECT_TRUE(was_shown("longname.zem"));
+    write_file("my data.zem", "");
+    type("<enter>");
+    EXPECT_EQ(con_pick_file("", 11), "my data.zem");
+    EXPECT_FALSE(was_shown("longname.zem"));
+    type(" ");
     EXPECT_EQ(con_pick_file("*.sel", 40), std::nullopt);
     EXPECT_TRUE(was_shown(" No specified files or invalid path "));
-    EXPECT_EQ(beeps(), 2);
+    EXPECT_EQ(beeps(), 1);
 }
 
 }  // namespace

@@ -197,6 +197,21 @@ TEST_F(Session, GoesOnAtTheEndOfTheListingWhateverPositionWasStored) {
     }
 }
 
+// A blank is an ordinary character of a name, in the listing's record and in the key file's.
+TEST_F(Session, NamesWithBlanksAreTakenInEveryRecord) {
+    write_file("my list.txt", "first");
+    write_file("my keys.zcl", "..abc");
+    Records records = with(FULL_STATE, 7, 1, padded("my list.txt", 49) + "5");
+    records = with(records, 8, 1, padded("my keys.zcl", 49) + "2");
+    const StoredSession left = run(records, [] {
+        EXPECT_TRUE(out_control().disk_listing.value().write("+next"));
+        EXPECT_EQ(con_read_key(), key_of('a'));
+    });
+    EXPECT_EQ(read_file("my list.txt"), "first+next");
+    EXPECT_EQ(left.listing.value().name, "my list.txt");
+    EXPECT_EQ(left.macro.value().name, "my keys.zcl");
+}
+
 TEST_F(Session, ALostListingTurnsOutputOffAndResumesNoRun) {
     const StoredSession left = run(with(FULL_STATE, 7, 1, "gone.d"), [] {});
     EXPECT_EQ(left.output.output_mode, OutputMode::off);

@@ -11,8 +11,9 @@ TEST_F(EditedLine, EditingKeys) {
     const std::pair<std::string_view, std::string_view> edits[] = {
         {"x", "xABC"},
         {"<end>de", "ABCde"},
-        {"<end>defg", "ABCde"},
-        {"123", "123AB"},
+        // A key without room is refused, and Enter then says so once before it takes the text.
+        {"<end>defg<enter> ", "ABCde"},
+        {"123<enter> ", "12ABC"},
         {"<right><del><del><del>", "A"},
         {"<backspace><end><left><backspace>", "AC"},
         {"<ctrl_backspace>z", "z"},
@@ -27,6 +28,9 @@ TEST_F(EditedLine, EditingKeys) {
         EXPECT_EQ(edit.text, text) << keys;
         EXPECT_EQ(row(1), text) << keys;
     }
+    EXPECT_TRUE(
+        was_shown(" The entry does not fit in 5 characters; what did not fit was not taken"));
+    EXPECT_EQ(beeps(), 3);
 }
 
 TEST_F(EditedLine, EndsWithTheKeysItHasNoUseFor) {

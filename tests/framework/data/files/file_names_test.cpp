@@ -14,7 +14,11 @@ using ::testing::ElementsAre;
 TEST(FileNames, AreCompletedInTheirLastComponentOnly) {
     const std::pair<std::string, std::string> names[] = {
         {"  MYDATA  ", "MYDATA.ZEM"},
-        {"MYDATA.TEXT", "MYDATA.TEX"},
+        // An extension is kept whole, and a blank is part of the name.
+        {"MYDATA.TEXT", "MYDATA.TEXT"},
+        {"out.listing", "out.listing"},
+        {" my list.txt ", "my list.txt"},
+        {"my data", "my data.ZEM"},
         {"A:B", "A:B.ZEM"},
         {"bare.", "bare."},
         {"../data", "../data.ZEM"},
@@ -24,7 +28,7 @@ TEST(FileNames, AreCompletedInTheirLastComponentOnly) {
     };
     for (const auto& [typed, completed] : names)
         EXPECT_EQ(dat_complete_file_name(typed), completed);
-    for (const char* invalid : {"", "   ", "AB:C", "~data", "my data", "1234.567"}) {
+    for (const char* invalid : {"", "   ", "AB:C", "~data", "1234.567"}) {
         EXPECT_EQ(dat_complete_file_name(invalid), std::nullopt) << invalid;
     }
 
@@ -47,16 +51,16 @@ TEST(FileNames, AreCompletedInTheirLastComponentOnly) {
 TEST(DirectoryListing, HasTheFilesOfAPatternOrOfAnExtension) {
     const WorkFolder folder;
     std::filesystem::create_directories("v1.0/SUB.ZEM");
-    // Nor are names listed that cannot be typed: with a blank, a "~" or no letter.
+    // Nor are names listed that cannot be typed: with a "~" or no letter. A blank is a character.
     for (const char* name : {"ZEBRA.ZEM", "ALPHA.ZEM", "MID", "A_LONG_NAME.ZEM", ".hidden",
                              "two words.ZEM", "old~1.ZEM", "1234.567"}) {
         write_file(std::filesystem::path("v1.0") / name, "");
     }
 
     EXPECT_THAT(dat_list_directory("v1.0/").names,
-                ElementsAre("ALPHA.ZEM", "A_LONG_NAME.ZEM", "MID.", "ZEBRA.ZEM"));
+                ElementsAre("ALPHA.ZEM", "A_LONG_NAME.ZEM", "MID.", "ZEBRA.ZEM", "two words.ZEM"));
     EXPECT_THAT(dat_list_directory("v1.0/any.zem").names,
-                ElementsAre("ALPHA.ZEM", "A_LONG_NAME.ZEM", "ZEBRA.ZEM"));
+                ElementsAre("ALPHA.ZEM", "A_LONG_NAME.ZEM", "ZEBRA.ZEM", "two words.ZEM"));
     EXPECT_THAT(dat_list_directory("v1.0\\z*.*").names, ElementsAre("ZEBRA.ZEM"));
     EXPECT_TRUE(dat_file_exists("v1.0/MID.")) << "a listed name leads to its file";
     EXPECT_EQ(dat_list_directory("1:*.*").failure, DirectoryListing::Failure::bad_drive);
