@@ -71,9 +71,13 @@ private:
         return is_variable(token) && variable(token).is_missing(values_[token]);
     }
 
+    /// As typed: a constant that only its rounding put on the code does not name it.
     bool names_missing_code(int variable_token, int constant_token) const {
-        return is_variable(variable_token) && constant_token >= FIRST_CONSTANT_TOKEN &&
-               value(constant_token) == variable(variable_token).missing_code;
+        if (!is_variable(variable_token) || constant_token < FIRST_CONSTANT_TOKEN) return false;
+        const auto index = static_cast<std::size_t>(constant_token - FIRST_CONSTANT_TOKEN);
+        const std::vector<double>& typed = condition_.typed_constants;
+        const double constant = index < typed.size() ? typed[index] : condition_.constants[index];
+        return constant == variable(variable_token).missing_code;
     }
 
     const CompiledCondition& condition_;

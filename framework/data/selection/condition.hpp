@@ -41,10 +41,21 @@ constexpr bool is_relation_token(int token) {
     return token <= token_equal && token >= token_greater_or_equal;
 }
 
+/// A constant that the precision of the file changed: what was typed, and what it became.
+struct RoundedConstant {
+    std::string text;
+    double value;
+};
+
 /// A condition in postfix order, as selection files hold it.
 struct CompiledCondition {
     std::vector<double> constants;  ///< in the precision of the data file
     std::vector<std::int16_t> postfix;
+    /// The constants as typed, where they are known: a constant that rounds onto a missing-data
+    /// code still does not name it. Empty for a condition read from a selection file.
+    std::vector<double> typed_constants;
+    /// Constants with more digits than the file holds, to be told to the user.
+    std::vector<RoundedConstant> rounded;
 };
 
 struct SelectionCondition {

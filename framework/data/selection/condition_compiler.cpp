@@ -86,6 +86,8 @@ public:
 
     const std::vector<InfixToken>& tokens() const { return tokens_; }
     const std::vector<double>& constants() const { return constants_; }
+    const std::vector<double>& typed_constants() const { return typed_; }
+    const std::vector<RoundedConstant>& rounded() const { return rounded_; }
 
 private:
     /// A quoted text, whose code is known once its variable is.
@@ -116,7 +118,7 @@ private:
                                 constants_.size(), close};
         const std::optional<int> partner = left_operand();
         next_ = close + 1;
-        append_constant(0);
+        append_constant(0, 0);
         if (!partner) {
             waiting_ = quoted;
             return std::nullopt;
@@ -142,9 +144,18 @@ private:
         }
         if (waiting_ && follows_relation()) return error_at(next_ - 1, OPERAND_EXPECTED);
 
-        double value = number_from(start);
-        if (data_.value_size == ValueSize::single_precision) value = static_cast<float>(value);
-        append_constant(negative ? -value : value);
+        const double typed = number_from(start);
+        double value = typed;
+        if (data_.value_size == ValueSize::single_precision) {
+            value = static_cast<float>(typed);
+            // 0.1 is the 4-byte 0.1 that the file holds; 0.99999999999 has more digits than it.
+            constexpr int SINGLE_DIGITS = 7;
+            if (value != typed && significant_digits(start) > SINGLE_DIGITS) {
+                rounded_.push_back({std::string(as_typed_.substr(start, next_ - start)),
+                                    negative ? -value : value});
+            }
+        }
+        append_constant(negative ? -value : value, negative ? -typed : typed);
         return std::nullopt;
     }
 
@@ -189,6 +200,7 @@ private:
         }
         if (!match.code) return error_at(quoted.position, UNRECOGNIZABLE);
         constants_[quoted.constant] = *match.code;
+        typed_[quoted.constant] = *match.code;
         return std::nullopt;
     }
 
@@ -214,9 +226,19 @@ private:
 
     void append(int token) { tokens_.push_back({static_cast<std::int16_t>(token), next_ - 1}); }
 
-    void append_constant(double value) {
+    void append_constant(double value, double typed) {
         append(FIRST_CONSTANT_TOKEN + static_cast<int>(constants_.size()));
         constants_.push_back(value);
+        typed_.push_back(typed);
+    }
+
+    /// Of the number from `start` to the scanner: its digits from the first that is not 0.
+    int significant_digits(std::size_t start) const {
+        const std::string_view number = std::string_view(text_).substr(start, next_ - start);
+        const std::size_t first = number.find_first_of("123456789");
+        if (first == std::string_view::npos) return 0;
+        const std::string_view digits = number.substr(first);
+        return static_cast<int>(std::ranges::count_if(digits, is_digit));
     }
 
     std::string_view as_typed_;  ///< where quoted texts are taken from, in their own case
@@ -225,6 +247,8 @@ private:
     std::size_t next_ = 0;
     std::vector<InfixToken> tokens_;
     std::vector<double> constants_;
+    std::vector<double> typed_;
+    std::vector<RoundedConstant> rounded_;
     std::optional<QuotedText> waiting_;
 };
 
@@ -318,7 +342,10 @@ std::variant<CompiledCondition, ConditionError> dat_compile_condition(std::strin
     if (const Failure failure = scanner.scan()) return *failure;
     Checker checker(scanner.tokens());
     if (const Failure failure = checker.check()) return *failure;
-    return CompiledCondition{scanner.constants(), checker.postfix()};
+    return CompiledCondition{.constants = scanner.constants(),
+                             .postfix = checker.postfix(),
+                             .typed_constants = scanner.typed_constants(),
+                             .rounded = scanner.rounded()};
 }
 
 }  // namespace zem

@@ -7,6 +7,7 @@
 #include "framework/console/dialog/line_editor.hpp"
 #include "framework/console/dialog/messages.hpp"
 #include "framework/console/keys/hot_keys.hpp"
+#include "framework/console/text/number_format.hpp"
 #include "framework/console/text/text.hpp"
 #include "framework/data/cases/current_file.hpp"
 #include "framework/data/dialogs/variable_dialogs.hpp"
@@ -103,6 +104,20 @@ bool dat_run_condition_editor(EditText& edit, bool& include, std::size_t next_he
     }
 }
 
+/// A constant with more digits than the file holds is compared as the file holds it.
+void tell_rounded(const CompiledCondition& compiled) {
+    for (const RoundedConstant& rounded : compiled.rounded) {
+        con_show_error_line(
+            " " + rounded.text + " has more digits than this 4-byte file holds;" +
+            " it is taken as " +
+            std::string(trim(con_format_real(rounded.value, {.width = 15,
+                                                             .decimals = 14,
+                                                             .whole_without_point = true,
+                                                             .negative_exponents = true,
+                                                             .digits = 7}))));
+    }
+}
+
 std::variant<CompiledCondition, ConditionError> compile(std::string_view text) {
     return dat_compile_condition(text, dat_current_file().description());
 }
@@ -127,9 +142,11 @@ std::optional<CompiledCondition> edit_until_confirmed(SelectionCondition& condit
             show_error(error->message);
             edit.cursor = error->position;
             next_help_line = 0;
-        } else if (con_confirm_ok(con_row_from_bottom(0))) {
-            return std::get<CompiledCondition>(std::move(result));
         } else {
+            tell_rounded(std::get<CompiledCondition>(result));
+            if (con_confirm_ok(con_row_from_bottom(0))) {
+                return std::get<CompiledCondition>(std::move(result));
+            }
             show_help_line(0);
             edit.cursor = 0;
             next_help_line = 1;

@@ -138,6 +138,9 @@ TEST(Condition, AMissingValueSatisfiesNoRelationButItsOwnCodeCanPickIt) {
         {"V1<=-9", -9, 0, 0, false},
         {"V2=-9", 0, DEFAULT_MISSING_CODE, 0, false},
         {"V2=-9999", 0, DEFAULT_MISSING_CODE, 0, true},
+        // Only its rounding to four bytes puts this constant on the code: it names no missing case.
+        {"V2=-9999.00001", 0, DEFAULT_MISSING_CODE, 0, false},
+        {"V2#-9999.00001", 0, DEFAULT_MISSING_CODE, 0, false},
         {"V1=V2", -9, -9, 0, false},
         // The logical operators work on the truth values as ever.
         {"NOT V1<5", -9, 0, 0, true},
@@ -159,6 +162,18 @@ TEST(Condition, AConstantEqualsTheValueThatAFileHoldsForIt) {
     EXPECT_THAT(compiled("V1=0.3 OR V1=1234.567", ValueSize::double_precision).constants,
                 ElementsAre(0.3, 1234.567));
     EXPECT_THAT(compiled("V1=0.3 OR V1=1234.567").constants, ElementsAre(0.3F, 1234.567F));
+}
+
+// A constant with more digits than a 4-byte file holds is compared as the file holds it, and the
+// compiler says which constants those are; one that a 4-byte value writes exactly says nothing.
+TEST(Condition, AConstantWithMoreDigitsThanTheFileHoldsIsNamed) {
+    const CompiledCondition long_one = compiled("V1<=0.99999999999 AND V2>0.1 AND V3<-1.2345678");
+    ASSERT_EQ(long_one.rounded.size(), 2U);
+    EXPECT_EQ(long_one.rounded[0].text, "0.99999999999");
+    EXPECT_EQ(long_one.rounded[0].value, 1);
+    EXPECT_EQ(long_one.rounded[1].text, "1.2345678");
+    EXPECT_EQ(long_one.rounded[1].value, -1.2345678F);
+    EXPECT_TRUE(compiled("V1<=0.99999999999", ValueSize::double_precision).rounded.empty());
 }
 
 TEST(Condition, AnErrorHasItsMessageAndItsPlace) {
