@@ -67,6 +67,9 @@ Outcome<Fit> srg_fit_exponential(Observations cases, const RegressionOptions& op
     }
     if (total_time(cases) <= 0) return Failure{RegressionStatus::constant_time};
     if (has_collinear_predictors(cases)) return Failure{RegressionStatus::singular};
+    if (const auto predictor = unbounded_predictor(cases)) {
+        return Failure{.status = RegressionStatus::unbounded_estimate, .predictor = predictor};
+    }
 
     const double criterion = options.convergence_criterion;
     const Matrix design = design_matrix(cases);
@@ -94,9 +97,7 @@ Outcome<Fit> srg_fit_exponential(Observations cases, const RegressionOptions& op
         if (likelihood_has_settled(previous, current.value, current.value, criterion) &&
             step_has_settled(step, beta, null_information, criterion)) {
             const auto final_factor = Cholesky::of_full_rank(current.information, DESIGN_TOLERANCE);
-            if (!final_factor || has_infinite_estimate(cases, design)) {
-                return Failure{RegressionStatus::singular};
-            }
+            if (!final_factor) return Failure{RegressionStatus::singular};
             return Fit{beta, final_factor->inverse(), current.value};
         }
     }
