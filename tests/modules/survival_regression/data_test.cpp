@@ -145,7 +145,9 @@ TEST_F(RegressionData, AFitAtItsLimitCanBeResumedOrGivenUpAndTheListingSaysSo) {
     EXPECT_THAT(listing(), HasSubstr("not converged; last iteration: 1\n"));
 }
 
-// WEIGHT, unused as a weight here, is 2 in censored cases only.
+// WEIGHT, unused as a weight here, is 2 in censored cases only. R's coxph(Surv(TIME, CENSORED ==
+// 0) ~ X + WEIGHT, ties = "breslow") warns that its coefficient may be infinite (-21.0), and
+// survreg gives it 20.9 in the exponential model.
 TEST_F(RegressionData, AnEstimateThatGrowsWithoutBoundIsNamed) {
     load("40,1,3,1,2\n41,1,5,-1,2\n");
     settings.regression.predictors = {X, WEIGHT};
