@@ -64,15 +64,9 @@ void show_stage(EstimationStage stage, const RegressionSettings& regression) {
     }
 }
 
-/// The row last shown in the iteration window.
-struct IterationTrack {
-    int last = 0;
-};
-
-bool follow_iteration(const Iteration& iteration, RegressionModel model, IterationTrack& track) {
+bool follow_iteration(const Iteration& iteration, RegressionModel model) {
     if (model == RegressionModel::cox && iteration.number == 1) con_clear_to_bottom(MESSAGE_ROW);
     show_iteration(iteration);
-    track.last = iteration.number;
     return !con_check_break();
 }
 
@@ -128,7 +122,7 @@ void report_success(const Sample& sample) {
 
 Outcome<RegressionResult> srg_run_regression(const Settings& settings) {
     const RegressionSettings& regression = settings.regression;
-    IterationTrack track;
+    int last_iteration = 0;
     Outcome<RegressionResult> outcome = srg_estimate(
         {.model = regression.model,
          .options = regression.options,
@@ -138,13 +132,14 @@ Outcome<RegressionResult> srg_run_regression(const Settings& settings) {
          .on_stage = [&](EstimationStage stage) { show_stage(stage, regression); },
          .on_iteration =
              [&](const Iteration& iteration) {
-                 return follow_iteration(iteration, regression.model, track);
+                 last_iteration = iteration.number;
+                 return follow_iteration(iteration, regression.model);
              },
          .should_resume = [&] { return ask_to_resume(regression); }});
     if (const auto* result = std::get_if<RegressionResult>(&outcome)) {
         report_success(result->sample);
     } else {
-        report_failure(std::get<Failure>(outcome), regression, track.last);
+        report_failure(std::get<Failure>(outcome), regression, last_iteration);
     }
     return outcome;
 }
