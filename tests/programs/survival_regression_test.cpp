@@ -62,18 +62,19 @@ protected:
     test::ProgramRun result;
 };
 
-// R's survival::coxph with Breslow ties.
+// R's survival::coxph with Breslow ties, on survival::lung with each missing predictor at its mean.
 TEST_F(RegressionProgram, CoxWithMeansSubstituted) {
     run("survival_regression/lung",
         "rv1<enter>3-5 7<enter>e2<enter>2<enter>1<enter><enter>d" + ESTIMATE +
             "m<down><down><down>g<enter>pa<esc>v<right>g<esc>123<enter>");
     expect_likelihoods(-733.9988, -750.122, 32.2465, 4);
-    expect(
-        "Parameter Estimates", "SEX",
-        {DoubleNear(-0.5743096, 7e-4), DoubleNear(0.1679043, 3e-4), DoubleNear(-3.420458, 0.002)});
+    // To half a unit of the last digit shown.
+    expect("Parameter Estimates", "SEX",
+           {DoubleNear(-0.57430956008830, 5e-7), DoubleNear(0.16790428075020, 5e-7),
+            DoubleNear(-3.42045811770, 5e-6)});
     expect("Parameter Estimates", "ECOG",
-           {DoubleNear(0.509936, 5e-4), DoubleNear(0.1193534, 2e-4), testing::_,
-            DoubleNear(1.665185, 5e-4)});
+           {DoubleNear(0.50993595064215, 5e-7), DoubleNear(0.11935342162177, 5e-7),
+            DoubleNear(4.27248707002, 5e-6), DoubleNear(1.665184537530, 5e-7)});
     expect("Means and Standard", "WTLOSS",
            {DoubleNear(9.831776, 0.005), DoubleNear(12.72826, 0.005), -24, 68});
     EXPECT_THAT(result.listing,

@@ -201,17 +201,20 @@ Outcome<Sample> read_motors(std::optional<int>) {
     return sample_of(RegressionModel::lognormal, cases);
 }
 
+// survival::lung with each missing predictor at its mean: coxph(Surv(TIME, STATUS == 2) ~ AGE + SEX
+// + ECOG + WTLOSS, ties = "breslow").
 TEST(Reference, CoxWithMeansSubstituted) {
     const auto result =
         fit_lung({}, {"AGE", "SEX", "ECOG", "WTLOSS"}, MissingData::mean_substitution);
-    expect_likelihoods(result, -733.9988, -750.122, 32.2465);
-    expect_parameters(result.fit, {{{0.01085148, 5e-5}, {0.009150293, 5e-5}},
-                                   {{-0.5743096, 0.0007}, {0.1679043, 0.0003}},
-                                   {{0.509936, 0.0005}, {0.1193534, 0.0002}},
-                                   {{-0.008008552, 5e-5}, {0.006393195, 5e-5}}});
+    expect_shown(result, {.parameters = {0.01085148331290, -0.57430956008830, 0.50993595064215,
+                                         -0.00800855166532},
+                          .standard_errors = {0.00915029277752, 0.16790428075020, 0.11935342162177,
+                                              0.00639319462751},
+                          .log_likelihood = -733.998769767,
+                          .null_log_likelihood = -750.122018895});
     const auto rows = parameter_estimates(result.fit);
-    EXPECT_NEAR(rows[2].exponent.value(), 1.665185, 0.0005);
-    EXPECT_NEAR(rows[1].t_value.value(), -3.420458, 0.002);
+    expect_figure(rows[2].exponent.value(), to_places(1.665184537530));
+    expect_figure(result.fit.covariance(1, 2), to_places(-1.47472039211e-03));
     EXPECT_NEAR(result.sample.predictors[3].mean, 9.831776, 0.005);
     EXPECT_NEAR(result.sample.predictors[3].standard_deviation, 12.72826, 0.005);
     EXPECT_FALSE(compare_strata(result));
