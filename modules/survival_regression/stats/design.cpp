@@ -48,7 +48,7 @@ Matrix design_matrix(Observations cases) {
 std::optional<int> unbounded_predictor(Observations cases) {
     const int predictors = count_predictors(cases);
     // The constant first, so that a direction found belongs to a predictor.
-    const auto row_of = [&](const Observation& observation) {
+    const auto row_of = [](const Observation& observation) {
         std::vector<double> row{1};
         row.insert(row.end(), observation.predictors.begin(), observation.predictors.end());
         return row;
