@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <fstream>
 #include <string>
 
+#include "tests/support/csv_table.hpp"
 #include "tests/support/data_fixtures.hpp"
 #include "tests/support/program_run.hpp"
 #include "tests/support/work_folder.hpp"
@@ -22,6 +24,11 @@ protected:
     /// those of R to the last digit, so that its figures hold to the last digit shown.
     void run(std::string_view data_set, const std::string& keys) {
         test::write_data_set("DATA.ZEM", data_set, ValueSize::double_precision);
+        run_on_file(keys);
+    }
+
+    /// The same on a DATA.ZEM that the test has written.
+    void run_on_file(const std::string& keys) {
         result = test::run_program(
             {.program = "zem_su2", .data_file = "DATA.ZEM", .keys = keys + "<esc><esc><esc>"});
         EXPECT_EQ(result.error_screen, "");
@@ -55,18 +62,19 @@ protected:
     test::ProgramRun result;
 };
 
-// R's survival::coxph with Breslow ties.
+// R's survival::coxph with Breslow ties, on survival::lung with each missing predictor at its mean.
 TEST_F(RegressionProgram, CoxWithMeansSubstituted) {
     run("survival_regression/lung",
         "rv1<enter>3-5 7<enter>e2<enter>2<enter>1<enter><enter>d" + ESTIMATE +
             "m<down><down><down>g<enter>pa<esc>v<right>g<esc>123<enter>");
     expect_likelihoods(-733.9988, -750.122, 32.2465, 4);
-    expect(
-        "Parameter Estimates", "SEX",
-        {DoubleNear(-0.5743096, 7e-4), DoubleNear(0.1679043, 3e-4), DoubleNear(-3.420458, 0.002)});
+    // To half a unit of the last digit shown.
+    expect("Parameter Estimates", "SEX",
+           {DoubleNear(-0.57430956008830, 5e-7), DoubleNear(0.16790428075020, 5e-7),
+            DoubleNear(-3.42045811770, 5e-6)});
     expect("Parameter Estimates", "ECOG",
-           {DoubleNear(0.509936, 5e-4), DoubleNear(0.1193534, 2e-4), testing::_,
-            DoubleNear(1.665185, 5e-4)});
+           {DoubleNear(0.50993595064215, 5e-7), DoubleNear(0.11935342162177, 5e-7),
+            DoubleNear(4.27248707002, 5e-6), DoubleNear(1.665184537530, 5e-7)});
     expect("Means and Standard", "WTLOSS",
            {DoubleNear(9.831776, 0.005), DoubleNear(12.72826, 0.005), -24, 68});
     EXPECT_THAT(result.listing,
@@ -150,6 +158,44 @@ TEST_F(RegressionProgram, DatesThatGiveNoTimeAreLeftOutAndCounted) {
     expect("Parameter Estimates", "FIN",
            {DoubleNear(0.18597887151, 5e-7), DoubleNear(0.29726100732, 5e-7)});
     expect_likelihoods(-151.5168527, -153.5834062, 4.133107155, 3);
+}
+
+// survival::rotterdam, first 1500 rows: coxph(..., init = rep(.01, 5)), as rotterdam.R fits it.
+// The first full steps put x'b far out of range.
+TEST_F(RegressionProgram, CoxFromStartValuesFarOut) {
+    run("survival_regression/rotterdam",
+        "rv1<enter>3-7<enter>e2<enter>1<enter>0<enter><enter>sny.01<enter><enter>" + ESTIMATE +
+            "vpa<esc>");
+    expect_likelihoods(-868.1324355, -901.6769691, 67.0890672, 5);
+    expect("Parameter Estimates", "ER",
+           {DoubleNear(0.000391500777942, 5e-8), DoubleNear(0.000255474227053, 5e-8),
+            DoubleNear(1.53244725489, 5e-6), DoubleNear(1.000391577424, 5e-7)});
+    expect("Parameter Variance", "│ YEAR ",
+           {DoubleNear(1.08235596210e-03, 5e-10), DoubleNear(8.79245722642e-06, 5e-10),
+            DoubleNear(-9.19298570731e-06, 5e-10), DoubleNear(-4.15092682094e-08, 5e-12)});
+    expect("Parameter Variance", "│ ER ",
+           {DoubleNear(-6.89298554789e-07, 5e-11), DoubleNear(-6.07151504908e-07, 5e-11),
+            DoubleNear(-5.29802752516e-08, 5e-12), DoubleNear(-2.47034649180e-08, 5e-12)});
+}
+
+// Its first 1000 rows, with 3% deaths: survreg(..., dist = "lognormal") in 7 iterations, and no
+// more are asked for here.
+TEST_F(RegressionProgram, HeavilyCensoredLognormalAtTheDefaults) {
+    std::ifstream file(test::csv_path("survival_regression/rotterdam"));
+    std::string csv;
+    std::string line;
+    for (int row = 0; row <= 1000 && std::getline(file, line); ++row) {
+        csv += line + '\n';
+    }
+    test::write_data_file("DATA.ZEM", csv, ValueSize::double_precision);
+    run_on_file("rmmv1<enter>3-6<enter>e2<enter>1<enter>0<enter><enter>" + ESTIMATE);
+    expect_likelihoods(-69.8961486852, -113.9532987395, 88.1143001086, 4);
+    // To half a unit of the last digit shown: the estimates share the decimals of the constant.
+    expect("Parameter Estimates", "NODES",
+           {DoubleNear(-0.0500581189226, 5e-6), DoubleNear(0.0300414934993, 5e-6),
+            DoubleNear(-1.66629927782, 5e-6)});
+    expect("Parameter Estimates", "Sigma",
+           {DoubleNear(0.967125627721, 5e-5), DoubleNear(0.138023087956, 5e-6)});
 }
 
 TEST_F(RegressionProgram, OffersTheLifeTable) {

@@ -77,15 +77,37 @@ bool ask_to_resume(const RegressionSettings& regression) {
     return true;
 }
 
-void report_failure(RegressionStatus status) {
+bool stopped_at_the_limit(RegressionStatus status) {
+    return status == RegressionStatus::iteration_limit ||
+           status == RegressionStatus::exponential_iteration_limit;
+}
+
+/// The listing holds no results then, so it says why.
+void note_stop(const Failure& failure, const RegressionSettings& regression, int last_iteration) {
+    std::string note =
+        " Estimation stopped at the iteration limit, not converged; last iteration: " +
+        std::to_string(last_iteration);
+    if (const std::string stratum = stratum_text(failure, regression.strata); !stratum.empty()) {
+        note += " (" + stratum + ")";
+    }
+    out_print_line(note);
+}
+
+void report_failure(const Failure& failure, const RegressionSettings& regression,
+                    int last_iteration) {
+    if (stopped_at_the_limit(failure.status)) note_stop(failure, regression, last_iteration);
     // At the iteration limit the user has just declined to go on.
-    if (status == RegressionStatus::iteration_limit) return;
-    const std::string_view text = status_message(status);
+    if (failure.status == RegressionStatus::iteration_limit) return;
+    const std::string text = failure_text(failure, regression);
     show_message(text, Colour::message);
     if (!text.empty())
         con_write_text(std::string(SCREEN_COLUMNS - text.size(), ' '), Colour::message);
     con_beep();
-    con_wait_key_prompt(MESSAGE_ROW + 1, 1);
+    std::string stratum = stratum_text(failure, regression.strata);
+    if (!stratum.empty()) stratum = "In " + stratum + ";";
+    con_put_text(MESSAGE_ROW + 1, 1, stratum);
+    con_wait_key_prompt(MESSAGE_ROW + 1,
+                        stratum.empty() ? 1 : static_cast<int>(stratum.size()) + 2);
 }
 
 void report_success(const Sample& sample) {
@@ -100,6 +122,7 @@ void report_success(const Sample& sample) {
 
 Outcome<RegressionResult> srg_run_regression(const Settings& settings) {
     const RegressionSettings& regression = settings.regression;
+    int last_iteration = 0;
     Outcome<RegressionResult> outcome = srg_estimate(
         {.model = regression.model,
          .options = regression.options,
@@ -109,13 +132,14 @@ Outcome<RegressionResult> srg_run_regression(const Settings& settings) {
          .on_stage = [&](EstimationStage stage) { show_stage(stage, regression); },
          .on_iteration =
              [&](const Iteration& iteration) {
+                 last_iteration = iteration.number;
                  return follow_iteration(iteration, regression.model);
              },
          .should_resume = [&] { return ask_to_resume(regression); }});
     if (const auto* result = std::get_if<RegressionResult>(&outcome)) {
         report_success(result->sample);
     } else {
-        report_failure(std::get<Failure>(outcome).status);
+        report_failure(std::get<Failure>(outcome), regression, last_iteration);
     }
     return outcome;
 }

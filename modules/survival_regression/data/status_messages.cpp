@@ -1,5 +1,9 @@
 #include "modules/survival_regression/data/status_messages.hpp"
 
+#include "framework/console/text/text.hpp"
+#include "framework/data/cases/current_file.hpp"
+#include "modules/common/results/group_label.hpp"
+
 namespace zem::regression {
 
 std::string_view status_message(RegressionStatus status) {
@@ -29,6 +33,8 @@ std::string_view status_message(RegressionStatus status) {
             return " Less uncensored cases than predictors-1; cannot estimate model.";
         case singular:
             return " Singular parameter covariance matrix; cannot estimate parameters.";
+        case unbounded_estimate:
+            return " An estimate grows without bound (e.g., a group without deaths).";
         case likelihood_not_computable:
             return " Cannot compute likelihood for current parameters; try different start values.";
         case iteration_limit:
@@ -39,6 +45,26 @@ std::string_view status_message(RegressionStatus status) {
             return " Cannot estimate null model; increase no. of iterations or lower threshold.";
     }
     return {};
+}
+
+std::string failure_text(const Failure& failure, const RegressionSettings& regression) {
+    if (failure.status == RegressionStatus::unbounded_estimate && failure.predictor) {
+        const Variable& predictor = dat_variable(regression.predictors.at(*failure.predictor));
+        return " The estimate of " + std::string(trim(predictor.name)) +
+               " grows without bound (e.g., a group without deaths).";
+    }
+    return std::string(status_message(failure.status));
+}
+
+std::string stratum_text(const Failure& failure, const Stratification& strata) {
+    if (!failure.stratum) return {};
+    const Variable& variable = dat_variable(strata.variable);
+    std::string text =
+        "stratum " + std::string(trim(variable.name)) + " = " + std::to_string(*failure.stratum);
+    if (const auto value = code_text_value(variable, *failure.stratum)) {
+        text += " (" + std::string(trim(*value)) + ")";
+    }
+    return text;
 }
 
 }  // namespace zem::regression

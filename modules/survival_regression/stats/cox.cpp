@@ -14,7 +14,6 @@
 namespace zem::regression {
 namespace {
 
-constexpr int MAX_HALVINGS = 7;
 constexpr double NEGLIGIBLE_PIVOT = 1e-10;
 
 /// Total, mean and sums of squares of the predictors at risk, each case weighted by exp(x'b).
@@ -104,20 +103,53 @@ struct Move {
 };
 
 /// Takes the step, halved until the likelihood can be computed and no longer drops. A first step
-/// from poor start values can overshoot so far that some x'b is out of range. Empty when halving
-/// does not help.
+/// from poor start values can overshoot so far that some x'b is out of range, by many times the
+/// distance to the estimates. Empty when the step has become negligible and still does not help.
 std::optional<Move> srg_halve_step(Observations cases, const std::vector<double>& from,
-                                   double value, std::vector<double> step) {
-    for (int halvings = 0; halvings <= MAX_HALVINGS; ++halvings) {
+                                   double value, std::vector<double> step,
+                                   const SymmetricMatrix& null_information) {
+    while (true) {
         std::vector<double> beta = from;
         add_scaled(beta, step, 1);
         auto likelihood = srg_cox_log_likelihood(cases, beta);
         if (likelihood && !has_dropped(value, likelihood->value)) {
             return Move{std::move(step), std::move(beta), std::move(*likelihood)};
         }
+        if (step_is_negligible(step, from, null_information)) return std::nullopt;
         for (double& part : step) {
             part /= 2;
         }
+    }
+}
+
+/// A predictor in which every death has the largest value among the cases at risk at its time, or
+/// every death the smallest, while some case at risk differs from it. The partial likelihood then
+/// rises for ever as that coefficient goes to plus or minus infinity, whatever the others are, as
+/// for a group without deaths. The cases come latest first.
+std::optional<int> unbounded_predictor(Observations sorted) {
+    for (int j = 0; j < count_predictors(sorted); ++j) {
+        double highest = -HUGE_VAL;
+        double lowest = HUGE_VAL;
+        bool deaths_highest = true;
+        bool deaths_lowest = true;
+        bool some_above_others = false;
+        bool some_below_others = false;
+        for (std::size_t first = 0, end = 0; first < sorted.size(); first = end) {
+            for (end = first; end < sorted.size() && sorted[end].time == sorted[first].time;
+                 ++end) {
+                highest = std::max(highest, sorted[end].predictors[j]);
+                lowest = std::min(lowest, sorted[end].predictors[j]);
+            }
+            for (std::size_t i = first; i < end; ++i) {
+                if (!sorted[i].complete) continue;
+                const double x = sorted[i].predictors[j];
+                deaths_highest = deaths_highest && x == highest;
+                deaths_lowest = deaths_lowest && x == lowest;
+                some_above_others = some_above_others || x > lowest;
+                some_below_others = some_below_others || x < highest;
+            }
+        }
+        if ((deaths_highest && some_above_others) || (deaths_lowest && some_below_others)) return j;
     }
     return std::nullopt;
 }
@@ -136,7 +168,8 @@ Outcome<Fit> iterate(Observations sorted, std::span<const double> start,
         if (!on_iteration({count, previous, beta})) return Failure{RegressionStatus::user_break};
         const auto factor = decompose(current->information, null_information);
         if (!factor) return Failure{RegressionStatus::singular};
-        auto move = srg_halve_step(sorted, beta, previous, factor->solve(current->score));
+        auto move =
+            srg_halve_step(sorted, beta, previous, factor->solve(current->score), null_information);
         if (!move) return Failure{RegressionStatus::likelihood_not_computable};
         beta = std::move(move->beta);
         current = std::move(move->likelihood);
@@ -147,7 +180,10 @@ Outcome<Fit> iterate(Observations sorted, std::span<const double> start,
             if (!on_iteration({count + 1, value, beta})) {
                 return Failure{RegressionStatus::user_break};
             }
-            return Fit{beta, factor->inverse(), value};
+            // The information at the estimates, not at the point the last step came from.
+            const auto final_factor = decompose(current->information, null_information);
+            if (!final_factor) return Failure{RegressionStatus::singular};
+            return Fit{beta, final_factor->inverse(), value};
         }
     }
     return Failure{RegressionStatus::iteration_limit, beta};
@@ -159,6 +195,9 @@ Outcome<Fit> srg_fit_cox(Observations cases, std::span<const double> start,
                          const RegressionOptions& options, const IterationCallback& on_iteration) {
     assert(std::ssize(start) == count_predictors(cases));
     const std::vector<Observation> sorted = centred_latest_first(cases);
+    if (const auto predictor = unbounded_predictor(sorted)) {
+        return Failure{.status = RegressionStatus::unbounded_estimate, .predictor = predictor};
+    }
     Outcome<Fit> outcome = iterate(sorted, start, options, on_iteration);
 
     // A coefficient that grows by the same step for ever meets a loose relative criterion, so such

@@ -45,20 +45,30 @@ Matrix design_matrix(Observations cases) {
     return design;
 }
 
-bool has_infinite_estimate(Observations cases, const Matrix& design) {
-    SymmetricMatrix of_complete(design.columns());
-    for (int i = 0; i < design.rows(); ++i) {
-        if (cases[i].complete) of_complete.add_outer_product(design.row(i));
+std::optional<int> unbounded_predictor(Observations cases) {
+    const int predictors = count_predictors(cases);
+    // The constant first, so that a direction found belongs to a predictor.
+    const auto row_of = [](const Observation& observation) {
+        std::vector<double> row{1};
+        row.insert(row.end(), observation.predictors.begin(), observation.predictors.end());
+        return row;
+    };
+    SymmetricMatrix of_complete(predictors + 1);
+    for (const Observation& observation : cases) {
+        if (observation.complete) of_complete.add_outer_product(row_of(observation));
     }
     const auto factor = Cholesky::of(of_complete, EXACT_DEPENDENCE);
-    if (!factor) return false;
-    for (int j = 0; j < design.columns(); ++j) {
-        const bool undetermined = factor->lower()(j, j) == 0;
-        if (undetermined && has_one_sign(design * null_direction(of_complete, *factor, j))) {
-            return true;
+    if (!factor) return std::nullopt;
+    for (int j = 1; j <= predictors; ++j) {
+        if (factor->lower()(j, j) != 0) continue;
+        const std::vector<double> direction = null_direction(of_complete, *factor, j);
+        std::vector<double> moves;
+        for (const Observation& observation : cases) {
+            moves.push_back(dot(row_of(observation), direction));
         }
+        if (has_one_sign(moves)) return j - 1;
     }
-    return false;
+    return std::nullopt;
 }
 
 }  // namespace zem::regression

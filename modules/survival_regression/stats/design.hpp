@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "modules/common/algebra/matrix.hpp"
 #include "modules/survival_regression/stats/observation.hpp"
 
@@ -17,10 +19,11 @@ bool has_collinear_predictors(Observations cases);
 /// One row per case: its predictors, then 1 for the constant.
 Matrix design_matrix(Observations cases);
 
-/// Whether the coefficients can move so that no complete case is predicted differently while
-/// censored cases are only predicted to live longer, as when a group has no deaths. The likelihood
-/// then rises for ever, though slowly enough to pass a convergence test (Silvapulle and Burridge
-/// 1986). Such directions are tried one at a time, not in combination. Needs a design of full rank.
-bool has_infinite_estimate(Observations cases, const Matrix& design);
+/// A predictor whose coefficient can move, together with the constant and those before it, so
+/// that no complete case is predicted differently while censored cases are only predicted to live
+/// longer, as when a group has no deaths. The likelihood then rises for ever, though slowly enough
+/// to pass a convergence test (Silvapulle and Burridge 1986). Such directions are tried one at a
+/// time, not in combination. Needs predictors that are not collinear.
+std::optional<int> unbounded_predictor(Observations cases);
 
 }  // namespace zem::regression

@@ -34,7 +34,7 @@ std::optional<double> null_log_likelihood(const EstimationPlan& plan, Observatio
     return null_model->log_likelihood;
 }
 
-Outcome<Pass> run_pass(const EstimationPlan& plan, const EstimationHooks& hooks,
+Outcome<Pass> fit_pass(const EstimationPlan& plan, const EstimationHooks& hooks,
                        std::optional<int> stratum, std::vector<double> start) {
     Outcome<Sample> read = hooks.read_sample(stratum);
     if (const auto* failure = std::get_if<Failure>(&read)) return *failure;
@@ -53,6 +53,14 @@ Outcome<Pass> run_pass(const EstimationPlan& plan, const EstimationHooks& hooks,
         }
         start = failure.resume_from;
     }
+}
+
+/// A failure in the pass of one stratum names it.
+Outcome<Pass> run_pass(const EstimationPlan& plan, const EstimationHooks& hooks,
+                       std::optional<int> stratum, std::vector<double> start) {
+    Outcome<Pass> pass = fit_pass(plan, hooks, stratum, std::move(start));
+    if (auto* failure = std::get_if<Failure>(&pass)) failure->stratum = stratum;
+    return pass;
 }
 
 }  // namespace

@@ -54,8 +54,9 @@ struct RegressionResult {
 };
 
 /// Fits each stratum by itself and then all cases together. A pass starts from the estimates of the
-/// one before, except in the exponential model. The first failure of any pass ends the estimation;
-/// `iteration_limit` then means that resuming was offered and declined.
+/// one before, except in the exponential model. The first failure of any pass ends the estimation,
+/// with the code of its stratum; `iteration_limit` then means that resuming was offered and
+/// declined.
 Outcome<RegressionResult> srg_estimate(const EstimationPlan& plan, const EstimationHooks& hooks);
 
 }  // namespace zem::regression

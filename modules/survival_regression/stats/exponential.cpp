@@ -10,8 +10,6 @@
 namespace zem::regression {
 namespace {
 
-constexpr int MAX_HALVINGS = 40;
-
 double total_time(Observations cases) {
     double total = 0;
     for (const Observation& observation : cases) {
@@ -42,20 +40,30 @@ Likelihood srg_exponential_likelihood(Observations cases, const Matrix& design,
     return likelihood;
 }
 
-/// Takes the step, halved until the likelihood no longer drops, and returns the share taken. A full
-/// step overshoots by about the hazard ratio itself for a small group that dies early.
-double climb(Observations cases, const Matrix& design, std::span<const double> step,
-             std::vector<double>& beta, Likelihood& likelihood) {
+/// Takes the step, halved until the likelihood no longer drops, and returns the step taken. A full
+/// step overshoots by about the hazard ratio itself for a small group that dies early. Where even
+/// a negligible step would lower the likelihood, the fit is at its maximum to rounding, and none
+/// is taken.
+std::vector<double> climb(Observations cases, const Matrix& design, std::vector<double> step,
+                          const SymmetricMatrix& null_information, std::vector<double>& beta,
+                          Likelihood& likelihood) {
     const std::vector<double> from = beta;
-    const double previous = likelihood.value;
-    double share = 1;
-    for (int halvings = 0; halvings <= MAX_HALVINGS; ++halvings, share /= 2) {
+    const Likelihood before = likelihood;
+    while (true) {
         beta = from;
-        add_scaled(beta, step, share);
+        add_scaled(beta, step, 1);
         likelihood = srg_exponential_likelihood(cases, design, beta);
-        if (std::isfinite(likelihood.value) && !has_dropped(previous, likelihood.value)) break;
+        if (std::isfinite(likelihood.value) && !has_dropped(before.value, likelihood.value)) {
+            return step;
+        }
+        if (step_is_negligible(step, from, null_information)) break;
+        for (double& part : step) {
+            part /= 2;
+        }
     }
-    return share;
+    beta = from;
+    likelihood = before;
+    return std::vector<double>(step.size());
 }
 
 }  // namespace
@@ -67,6 +75,9 @@ Outcome<Fit> srg_fit_exponential(Observations cases, const RegressionOptions& op
     }
     if (total_time(cases) <= 0) return Failure{RegressionStatus::constant_time};
     if (has_collinear_predictors(cases)) return Failure{RegressionStatus::singular};
+    if (const auto predictor = unbounded_predictor(cases)) {
+        return Failure{.status = RegressionStatus::unbounded_estimate, .predictor = predictor};
+    }
 
     const double criterion = options.convergence_criterion;
     const Matrix design = design_matrix(cases);
@@ -82,21 +93,15 @@ Outcome<Fit> srg_fit_exponential(Observations cases, const RegressionOptions& op
         }
         const auto factor = Cholesky::of_full_rank(current.information, DESIGN_TOLERANCE);
         if (!factor) return Failure{RegressionStatus::singular};
-        std::vector<double> step = factor->solve(current.score);
-
         // The test is of the step just taken, so that the figures are those of the point it
         // reached.
         const double previous = current.value;
-        const double share = climb(cases, design, step, beta, current);
-        for (double& part : step) {
-            part *= share;
-        }
+        const std::vector<double> step =
+            climb(cases, design, factor->solve(current.score), null_information, beta, current);
         if (likelihood_has_settled(previous, current.value, current.value, criterion) &&
             step_has_settled(step, beta, null_information, criterion)) {
             const auto final_factor = Cholesky::of_full_rank(current.information, DESIGN_TOLERANCE);
-            if (!final_factor || has_infinite_estimate(cases, design)) {
-                return Failure{RegressionStatus::singular};
-            }
+            if (!final_factor) return Failure{RegressionStatus::singular};
             return Fit{beta, final_factor->inverse(), current.value};
         }
     }

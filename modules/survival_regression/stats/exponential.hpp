@@ -12,8 +12,9 @@ namespace zem::regression {
 /// in relative terms; the figures are those of the point that step reached. Times must not be
 /// negative.
 ///
-/// Fails with `user_break`, `singular` or `exponential_iteration_limit`, and on unchecked cases
-/// with `fewer_uncensored_than_predictors` or `constant_time`.
+/// Fails with `unbounded_estimate` (before the first iteration), `user_break`, `singular` or
+/// `exponential_iteration_limit`, and on unchecked cases with `fewer_uncensored_than_predictors`
+/// or `constant_time`.
 Outcome<Fit> srg_fit_exponential(Observations cases, const RegressionOptions& options,
                                  const IterationCallback& on_iteration = keep_going);
 

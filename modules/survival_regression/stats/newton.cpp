@@ -8,6 +8,9 @@ namespace {
 /// In standard errors.
 constexpr double NEGLIGIBLE_STEP = 1e-8;
 
+/// Of the coefficient's own size.
+constexpr double NEGLIGIBLE_SHARE = 1e-12;
+
 double rounding_of(double log_likelihood) {
     return 1e-11 * (1 + std::abs(log_likelihood));
 }
@@ -38,6 +41,11 @@ bool step_has_settled(std::span<const double> step, std::span<const double> coef
         if (!settled) return false;
     }
     return true;
+}
+
+bool step_is_negligible(std::span<const double> step, std::span<const double> coefficients,
+                        const SymmetricMatrix& null_information) {
+    return step_has_settled(step, coefficients, null_information, NEGLIGIBLE_SHARE);
 }
 
 }  // namespace zem::regression

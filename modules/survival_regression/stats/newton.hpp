@@ -34,4 +34,8 @@ bool likelihood_has_settled(double previous, double current, double size, double
 bool step_has_settled(std::span<const double> step, std::span<const double> coefficients,
                       const SymmetricMatrix& null_information, double criterion);
 
+/// Whether halving the step any further would leave the coefficients as they are, up to rounding.
+bool step_is_negligible(std::span<const double> step, std::span<const double> coefficients,
+                        const SymmetricMatrix& null_information);
+
 }  // namespace zem::regression

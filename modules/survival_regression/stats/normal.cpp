@@ -18,10 +18,6 @@ namespace {
 /// A sigma up to this share of the largest time is the rounding error of an exact fit.
 constexpr double NEGLIGIBLE_SIGMA = 1e-10;
 
-/// Below this the criterion shrinks with sigma. Times in a large unit would otherwise meet it at
-/// the first step, far from the maximum.
-constexpr double SMALL_SIGMA = 0.1;
-
 /// Halvings of a Newton step before an EM step is taken instead.
 constexpr int MAX_HALVINGS = 20;
 
@@ -137,15 +133,6 @@ Theta em_step(Observations cases, const Matrix& design, const Cholesky& products
     return next;
 }
 
-/// EM has done its part when no parameter changes by more than the criterion, or by more than the
-/// criterion times its own size: Newton-Raphson takes over from there.
-bool has_settled(const Theta& previous, const Theta& theta, double criterion) {
-    const double tolerance = criterion * std::min(1.0, theta.back() / SMALL_SIGMA);
-    return std::ranges::equal(previous, theta, [=](double x, double y) {
-        return std::abs(x - y) <= std::max(tolerance, criterion * std::abs(y));
-    });
-}
-
 double least_sigma(Observations cases) {
     double largest = 0;
     for (const Observation& observation : cases) {
@@ -195,7 +182,7 @@ bool climb(Observations cases, const Matrix& design, const Cholesky& products, T
 Outcome<Fit> fit_at(Observations cases, const Matrix& design, const Theta& theta) {
     const auto factor = Cholesky::of_full_rank(
         likelihood_in_log_sigma(cases, design, theta).information, DESIGN_TOLERANCE);
-    if (!factor || has_infinite_estimate(cases, design)) return Failure{RegressionStatus::singular};
+    if (!factor) return Failure{RegressionStatus::singular};
     SymmetricMatrix covariance = factor->inverse();
     const int tau = design.columns();
     for (int j = 0; j <= tau; ++j) {
@@ -226,21 +213,18 @@ Outcome<Fit> srg_fit_normal_em(Observations cases, std::span<const double> start
     if (count_complete(cases) <= design.columns()) {
         return Failure{RegressionStatus::fewer_uncensored_than_parameters};
     }
+    if (const auto predictor = unbounded_predictor(cases)) {
+        return Failure{.status = RegressionStatus::unbounded_estimate, .predictor = predictor};
+    }
 
     Theta theta(start.begin(), start.end());
     if (theta.empty() || theta.back() <= 0) theta = least_squares(cases, design, *products);
     assert(std::ssize(theta) == design.columns() + 1);
 
-    const double criterion = options.convergence_criterion;
     const double sigma_floor = least_sigma(cases);
-    bool in_em_phase = true;
     for (int count = 1; count <= options.max_iterations + 1; ++count) {
         if (!(theta.back() > sigma_floor)) return Failure{RegressionStatus::singular};
-        if (in_em_phase) {
-            const Theta previous = std::exchange(theta, em_step(cases, design, *products, theta));
-            in_em_phase = !has_settled(previous, theta, criterion);
-        }
-        if (!in_em_phase && climb(cases, design, *products, theta, criterion)) {
+        if (climb(cases, design, *products, theta, options.convergence_criterion)) {
             return fit_at(cases, design, theta);
         }
         if (!on_iteration({count, std::nullopt, std::span(theta).first(design.columns())})) {

@@ -10,15 +10,16 @@
 namespace zem::regression {
 
 /// The linear model time = x'b + b0 + sigma e with normal errors and right-censored times, by the
-/// EM algorithm (Wolynetz 1979, Applied Statistics algorithm AS 139). On logarithms of times it is
-/// the lognormal model. `start` holds slopes, constant and sigma; when it is empty or its sigma is
-/// not positive, the fit starts from least squares. EM iterations run until no parameter changes by
-/// more than the criterion, in absolute terms (for a sigma below 0.1 the criterion shrinks in
-/// proportion). Under censoring that happens far from the maximum, so Newton-Raphson steps in
-/// (b, ln sigma) follow until a step is below the criterion in standard errors. Each iteration
-/// short of that is reported, up to one more than the maximum, which counts both kinds.
+/// EM algorithm (Wolynetz 1979, Applied Statistics algorithm AS 139) and Newton-Raphson. On
+/// logarithms of times it is the lognormal model. `start` holds slopes, constant and sigma; when it
+/// is empty or its sigma is not positive, the fit starts from least squares. Each iteration takes a
+/// Newton-Raphson step in (b, ln sigma), halved until the likelihood does not drop, or else an EM
+/// step, which never lowers it: EM alone creeps when most times are censored. The fit has converged
+/// when a Newton step is below the criterion in standard errors. Each iteration short of that is
+/// reported, up to one more than the maximum.
 ///
-/// Fails with `user_break`, `singular`, `fewer_uncensored_than_parameters` or `iteration_limit`.
+/// Fails with `user_break`, `singular`, `fewer_uncensored_than_parameters`, `unbounded_estimate`
+/// (before the first iteration) or `iteration_limit`.
 Outcome<Fit> srg_fit_normal_em(Observations cases, std::span<const double> start,
                                const RegressionOptions& options,
                                const IterationCallback& on_iteration = keep_going);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <variant>
 #include <vector>
 
@@ -21,6 +22,7 @@ enum class RegressionStatus {
     fewer_uncensored_than_parameters,  ///< normal and lognormal, counting constant and sigma
 
     singular,                     ///< collinear predictors, or no finite estimate exists
+    unbounded_estimate,           ///< the likelihood rises for ever along one coefficient
     likelihood_not_computable,    ///< Cox; other start values may help
     iteration_limit,              ///< Cox, normal and lognormal; the fit can be resumed
     exponential_iteration_limit,  ///< cannot be resumed
@@ -30,6 +32,8 @@ enum class RegressionStatus {
 struct Failure {
     RegressionStatus status;
     std::vector<double> resume_from = {};  ///< the start values that continue an `iteration_limit`
+    std::optional<int> predictor = {};     ///< counted from 0: the one of an `unbounded_estimate`
+    std::optional<int> stratum = {};       ///< the code of the stratum whose pass failed
 };
 
 template <class Result>

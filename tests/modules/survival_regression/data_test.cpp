@@ -122,18 +122,52 @@ TEST_F(RegressionData, TheCoxFitSaysThatItSortsTheCases) {
     EXPECT_THAT(row(24), testing::StartsWith("Estimation process converged"));
 }
 
-TEST_F(RegressionData, AFitAtItsLimitCanBeResumedOrGivenUp) {
+TEST_F(RegressionData, AFitAtItsLimitCanBeResumedOrGivenUpAndTheListingSaysSo) {
     settings.regression.model = RegressionModel::normal;
-    settings.regression.options.max_iterations = 3;
+    settings.regression.options.max_iterations = 1;
+    start_listing();
     type("n");
     EXPECT_EQ(std::get<Failure>(srg_run_regression(settings)).status,
               RegressionStatus::iteration_limit);
     EXPECT_THAT(row(24), HasSubstr("30 more iterations?  (y/n)"));
+    EXPECT_THAT(listing(), HasSubstr(" Estimation stopped at the iteration limit, not converged; "
+                                     "last iteration: 2\n"));
 
     // The fit now gets there, and the null model does whatever the limit.
     type("y ");
     EXPECT_TRUE(std::holds_alternative<RegressionResult>(srg_run_regression(settings)));
     EXPECT_THAT(row(24), HasSubstr("Estimation process converged"));
+
+    settings.regression.model = RegressionModel::exponential;
+    type(" ");
+    srg_run_regression(settings);
+    EXPECT_THAT(row(24), HasSubstr("too many iterations"));
+    EXPECT_THAT(listing(), HasSubstr("not converged; last iteration: 1\n"));
+}
+
+// WEIGHT, unused as a weight here, is 2 in censored cases only. R's coxph(Surv(TIME, CENSORED ==
+// 0) ~ X + WEIGHT, ties = "breslow") warns that its coefficient may be infinite (-21.0), and
+// survreg gives it 20.9 in the exponential model.
+TEST_F(RegressionData, AnEstimateThatGrowsWithoutBoundIsNamed) {
+    load("40,1,3,1,2\n41,1,5,-1,2\n");
+    settings.regression.predictors = {X, WEIGHT};
+    for (const auto model : {RegressionModel::cox, RegressionModel::exponential,
+                             RegressionModel::lognormal, RegressionModel::normal}) {
+        settings.regression.model = model;
+        type(" ");
+        EXPECT_EQ(std::get<Failure>(srg_run_regression(settings)).status,
+                  RegressionStatus::unbounded_estimate);
+        EXPECT_THAT(row(24), HasSubstr(" The estimate of WEIGHT grows without bound (e.g., a "
+                                       "group without deaths)."));
+    }
+}
+
+TEST_F(RegressionData, AFailingStratumIsNamed) {
+    settings.regression.strata = {.on = true, .variable = GROUP, .codes = {1, -1, 4}};
+    type(" ");
+    EXPECT_EQ(std::get<Failure>(srg_run_regression(settings)).stratum, 4);
+    EXPECT_THAT(row(24), HasSubstr(" Not enough valid uncensored cases to perform analysis."));
+    EXPECT_TRUE(was_shown("In stratum GROUP = 4; press any key to continue"));
 }
 
 TEST_F(RegressionData, BadStartValuesLeadBackToTheOptionsAndOtherFailuresToTheModel) {

@@ -70,8 +70,7 @@ TEST(Estimation, APredictorFarFromZeroChangesOnlyTheConstant) {
         EXPECT_EQ(status_of(estimate(model, with_age)), singular);
         const Cases survivors =
             changed(years, [](Observation& o) { o.complete = o.predictors[0] == 1; });
-        EXPECT_THAT(status_of(estimate(model, survivors, {0.5, 100})),
-                    AnyOf(singular, iteration_limit, exponential_iteration_limit));
+        EXPECT_EQ(status_of(estimate(model, survivors, {0.5, 100})), unbounded_estimate);
     }
 }
 
@@ -85,26 +84,29 @@ TEST(Estimation, NoDeathsGiveNoFigures) {
     EXPECT_EQ(status_of(srg_fit_normal_em(cases, {}, {})), fewer_uncensored_than_parameters);
 }
 
-TEST(Estimation, AGroupWithoutDeathsNeverConvergesHoweverOftenResumed) {
+// More iterations would never help, and so none is run.
+TEST(Estimation, AGroupWithoutDeathsIsNamedBeforeTheFirstIteration) {
     for (const auto model : ALL_MODELS) {
         for (const double survivors : {0, 1}) {
-            for (const double criterion : {0.0001, 0.01, 0.5}) {
-                SCOPED_TRACE(testing::Message()
-                             << static_cast<int>(model) << ' ' << survivors << ' ' << criterion);
-                const Cases cases = changed(
-                    TRIAL, [&](Observation& o) { o.complete = o.predictors[0] != survivors; });
-                EstimationHooks hooks = reading(model, cases);
-                hooks.should_resume = [left = 100]() mutable { return left-- > 0; };
-                EXPECT_THAT(status_of(srg_estimate({model, {criterion, 100}}, hooks)),
-                            AnyOf(singular, iteration_limit, exponential_iteration_limit));
-            }
+            SCOPED_TRACE(testing::Message() << static_cast<int>(model) << ' ' << survivors);
+            Cases cases = changed(TRIAL, [&](Observation& o) {
+                o.complete = o.predictors[0] != survivors;
+                std::swap(o.predictors[0], o.predictors[1]);
+            });
+            EstimationHooks hooks = reading(model, cases);
+            hooks.on_iteration = [](const Iteration&) { return false; };
+            const auto outcome = srg_estimate({.model = model}, hooks);
+            EXPECT_EQ(status_of(outcome), unbounded_estimate);
+            EXPECT_EQ(std::get<Failure>(outcome).predictor, 1);
         }
     }
 }
 
-TEST(Estimation, APredictorThatOrdersTheDeathsGivesNoCoxFigures) {
+// Each death has the shortest time of those at risk, and the partial likelihood rises for ever as
+// the coefficient of that time falls.
+TEST(Estimation, APredictorThatOrdersTheDeathsGrowsWithoutBound) {
     const Cases cases = changed(TRIAL, [](Observation& o) { o.predictors = {o.time}; });
-    EXPECT_EQ(status_of(estimate(RegressionModel::cox, cases)), likelihood_not_computable);
+    EXPECT_EQ(status_of(estimate(RegressionModel::cox, cases)), unbounded_estimate);
     EXPECT_EQ(status_of(estimate(RegressionModel::normal, cases)), singular);
 }
 

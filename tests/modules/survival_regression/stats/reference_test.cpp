@@ -82,13 +82,15 @@ struct FileColumns {
     double complete = 1;
     double censored = 0;
     Names predictors;
+    std::size_t rows = SIZE_MAX;  ///< the first so many
 };
 
-Outcome<RegressionResult> estimate_from(const FileColumns& columns, const EstimationPlan& plan) {
+Outcome<RegressionResult> estimate_from(const FileColumns& columns, const EstimationPlan& plan,
+                                        const IterationCallback& on_iteration = keep_going) {
     const CsvTable table("survival_regression/" + columns.file);
     const auto read = [&](std::optional<int>) {
         std::vector<RawCase> cases;
-        for (std::size_t i = 0; i < table.rows(); ++i) {
+        for (std::size_t i = 0; i < std::min(table.rows(), columns.rows); ++i) {
             const double code = table.at(i, columns.status).value();
             if (code != columns.complete && code != columns.censored) continue;
             cases.push_back(case_at(table, i, table.at(i, columns.time), code == columns.complete,
@@ -96,11 +98,12 @@ Outcome<RegressionResult> estimate_from(const FileColumns& columns, const Estima
         }
         return sample_of(plan.model, cases);
     };
-    return srg_estimate(plan, {.read_sample = read});
+    return srg_estimate(plan, {.read_sample = read, .on_iteration = on_iteration});
 }
 
-RegressionResult fit_file(const FileColumns& columns, const EstimationPlan& plan = {}) {
-    return std::get<RegressionResult>(estimate_from(columns, plan));
+RegressionResult fit_file(const FileColumns& columns, const EstimationPlan& plan = {},
+                          const IterationCallback& on_iteration = keep_going) {
+    return std::get<RegressionResult>(estimate_from(columns, plan, on_iteration));
 }
 
 /// A Cox fit to the cases of a file whose STATUS, or other such variable, holds one of the codes.
@@ -198,17 +201,20 @@ Outcome<Sample> read_motors(std::optional<int>) {
     return sample_of(RegressionModel::lognormal, cases);
 }
 
+// survival::lung with each missing predictor at its mean: coxph(Surv(TIME, STATUS == 2) ~ AGE + SEX
+// + ECOG + WTLOSS, ties = "breslow").
 TEST(Reference, CoxWithMeansSubstituted) {
     const auto result =
         fit_lung({}, {"AGE", "SEX", "ECOG", "WTLOSS"}, MissingData::mean_substitution);
-    expect_likelihoods(result, -733.9988, -750.122, 32.2465);
-    expect_parameters(result.fit, {{{0.01085148, 5e-5}, {0.009150293, 5e-5}},
-                                   {{-0.5743096, 0.0007}, {0.1679043, 0.0003}},
-                                   {{0.509936, 0.0005}, {0.1193534, 0.0002}},
-                                   {{-0.008008552, 5e-5}, {0.006393195, 5e-5}}});
+    expect_shown(result, {.parameters = {0.01085148331290, -0.57430956008830, 0.50993595064215,
+                                         -0.00800855166532},
+                          .standard_errors = {0.00915029277752, 0.16790428075020, 0.11935342162177,
+                                              0.00639319462751},
+                          .log_likelihood = -733.998769767,
+                          .null_log_likelihood = -750.122018895});
     const auto rows = parameter_estimates(result.fit);
-    EXPECT_NEAR(rows[2].exponent.value(), 1.665185, 0.0005);
-    EXPECT_NEAR(rows[1].t_value.value(), -3.420458, 0.002);
+    expect_figure(rows[2].exponent.value(), to_places(1.665184537530));
+    expect_figure(result.fit.covariance(1, 2), to_places(-1.47472039211e-03));
     EXPECT_NEAR(result.sample.predictors[3].mean, 9.831776, 0.005);
     EXPECT_NEAR(result.sample.predictors[3].standard_deviation, 12.72826, 0.005);
     EXPECT_FALSE(compare_strata(result));
@@ -402,6 +408,75 @@ TEST(Reference, CoxWithAPredictorFarFromZero) {
                  {{10, 0.999998163091}, {100, 0.999980499525}, {500, 0.999924603560}}, 1e-10);
     expect_curve(result, std::vector{2060.0, 0.0}, {{10, 1.3024587227e-44}, {100, 0}}, 1e-4);
     expect_curve(result, std::vector{2700.0, 0.0}, {{10, 0}, {1000, 0}}, 0);
+}
+
+// survival::rotterdam, first 1000 rows, 31 deaths, where EM alone creeps. survreg needs 7 and 6
+// iterations.
+TEST(Reference, HeavilyCensoredFitsFinishWithinTheDefaultLimit) {
+    const FileColumns first{.file = "rotterdam",
+                            .time = "DTIME",
+                            .status = "DEATH",
+                            .predictors = {"YEAR", "AGE", "NODES", "PGR"},
+                            .rows = 1000};
+    int iterations = 0;
+    const auto estimate = [&](RegressionModel model) {
+        return fit_file(first, {.model = model},
+                        [&](const Iteration& row) { return (iterations = row.number) > 0; });
+    };
+    expect_shown(estimate(RegressionModel::lognormal),
+                 {.parameters = {0.0491841122910, -0.0875003788551, -0.0500581189226,
+                                 -0.000277564274401, -82.1417705869, 0.967125627721},
+                  .standard_errors = {0.0411776139586, 0.0164834527553, 0.0300414934993,
+                                      0.0002559908199, 81.2477606221918, 0.138023087956},
+                  .log_likelihood = -69.8961486852,
+                  .null_log_likelihood = -113.9532987395});
+    EXPECT_LE(iterations, 30);
+    expect_shown(estimate(RegressionModel::normal),
+                 {.parameters = {17.0240490205, -183.309332919, -55.2563430149, -0.659958582752,
+                                 -14817.8501432, 1931.83015316},
+                  .standard_errors = {82.1505578881, 32.6148723211, 64.9324614133, 0.503978807246,
+                                      161993.794820, 277.249936784},
+                  .log_likelihood = -305.784532011,
+                  .null_log_likelihood = -352.247187031});
+    EXPECT_LE(iterations, 30);
+}
+
+// survival::rotterdam, first 1500 rows: coxph(init =) reaches the same estimates from each start,
+// though from the common start .01 |x'b| is 51 and the first full steps overshoot far.
+TEST(Reference, CoxFiguresAreThoseOfTheEstimatesWhereverItStarts) {
+    const FileColumns rotterdam{.file = "rotterdam",
+                                .time = "DTIME",
+                                .status = "DEATH",
+                                .predictors = {"YEAR", "AGE", "NODES", "PGR", "ER"}};
+    const std::vector<double> starts[] = {
+        {1, -1, .5, 0, 0}, {.01, .01, .01, .01, .01}, {0, 0, 0, .01, -.01}, {0, 0, 0, 0, 0}};
+    const double covariance[5][5] = {{1.08235596210e-03, 8.79245722642e-06, -9.19298570731e-06,
+                                      -4.15092682094e-08, -6.89298554789e-07},
+                                     {8.79245722642e-06, 6.00930022491e-05, -4.72187523671e-06,
+                                      1.95304881283e-07, -6.07151504908e-07},
+                                     {-9.19298570731e-06, -4.72187523671e-06, 3.13284384670e-04,
+                                      4.45043997052e-07, -5.29802752516e-08},
+                                     {-4.15092682094e-08, 1.95304881283e-07, 4.45043997052e-07,
+                                      6.35591943361e-08, -2.47034649180e-08},
+                                     {-6.89298554789e-07, -6.07151504908e-07, -5.29802752516e-08,
+                                      -2.47034649180e-08, 6.52670806883e-08}};
+    for (const auto& start : starts) {
+        SCOPED_TRACE(start[0]);
+        const RegressionResult result = fit_file(rotterdam, {.start_values = start});
+        expect_shown(result,
+                     {.parameters = {-0.103451181920745, 0.031059970766284, 0.119659104522015,
+                                     0.000135110094856, 0.000391500777942},
+                      .standard_errors = {0.032899178745141, 0.007751967637260, 0.017699841374149,
+                                          0.000252109488786, 0.000255474227053},
+                      .log_likelihood = -868.132435457,
+                      .null_log_likelihood = -901.676969056});
+        for (int j = 0; j < 5; ++j) {
+            for (int k = 0; k < 5; ++k) {
+                SCOPED_TRACE(testing::Message() << j << ' ' << k);
+                expect_figure(result.fit.covariance(j, k), to_places(covariance[j][k]));
+            }
+        }
+    }
 }
 
 }  // namespace
