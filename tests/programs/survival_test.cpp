@@ -350,11 +350,13 @@ TEST_F(SurvivalProgram, ModelPagesOfWeightedCases) {
                             DoubleNear(-1.194437e-4, 1e-10), -152.7257, 10.77825, 5,
                             DoubleNear(0.05595829, 5e-5)));
 
+    // Density and hazard are estimates at the midpoint of the interval from 251.429 to 503.857.
     run("mmm" + print("d"));
-    EXPECT_THAT(row("Intno. 2"), Pointwise(DoubleNear(1e-8), {251.429, 1.154243e-3, 8.854634e-4,
+    EXPECT_THAT(row("Intno. 2"), Pointwise(DoubleNear(1e-8), {377.143, 1.154243e-3, 8.854634e-4,
                                                               1.049266e-3, 9.485257e-4}));
+    EXPECT_THAT(result.listing, HasSubstr("Mid-Pnt"));
     run(print("h"));
-    EXPECT_THAT(row("Intno. 2"), Pointwise(DoubleNear(1e-8), {251.429, 1.767677e-3, 2.00535e-3,
+    EXPECT_THAT(row("Intno. 2"), Pointwise(DoubleNear(1e-8), {377.143, 1.767677e-3, 2.00535e-3,
                                                               1.14478e-3, 1.428486e-3}));
 }
 

@@ -60,7 +60,7 @@ NumberFormat label_format(std::span<const double> positions, const AxisScale& ax
 
 /// The interval starts, and more at the distance of the last two while the axis has room.
 std::vector<double> label_positions(const SurvivalPlot& plot, const AxisScale& axis) {
-    const std::vector<double>& starts = plot.interval_starts;
+    const std::vector<double>& starts = plot.interval_times;
     if (starts.size() > MOST_INTERVAL_LABELS) return {};
     std::vector<double> positions = starts;
     const auto unwanted = [&](double start) {
@@ -84,11 +84,11 @@ std::vector<double> label_positions(const SurvivalPlot& plot, const AxisScale& a
 void set_time_axis(XyGraph& graph, const SurvivalPlot& plot) {
     constexpr std::size_t MOST_TICKS = 30;
     Range times;
-    for (const double start : plot.interval_starts)
+    for (const double start : plot.interval_times)
         times.include(start);
     AxisScale& axis = graph.x_scale;
     axis = out_scale_axis(
-        times, static_cast<int>(std::min(plot.interval_starts.size(), MOST_TICKS)), NOT_NEGATIVE);
+        times, static_cast<int>(std::min(plot.interval_times.size(), MOST_TICKS)), NOT_NEGATIVE);
     if (plot.extend_axis) axis.maximum += axis.step / 2;
 
     const std::vector<double> positions = label_positions(plot, axis);
@@ -147,7 +147,7 @@ GraphRecord out_survival_plot(const SurvivalPlot& plot) {
 
     GraphExtent extent;
     for (const IntervalSeries& series : plot.series) {
-        PlotSeries plotted = over_intervals(series, plot.interval_starts);
+        PlotSeries plotted = over_intervals(series, plot.interval_times);
         if (std::ranges::none_of(plotted.points, &GraphPoint::drawable)) {
             // The style of the first series is not handed down to the next.
             if (graph.series.empty()) graph.first_class = plot.further_class;

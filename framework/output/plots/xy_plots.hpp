@@ -48,7 +48,9 @@ struct IntervalSeries {
 
 struct SurvivalPlot {
     GraphTexts texts;
-    std::vector<double> interval_starts;
+    /// Where the values of each interval stand: its start, or its midpoint for a rate estimated
+    /// there. A time that is no number leaves its values out.
+    std::vector<double> interval_times;
     std::vector<IntervalSeries> series;  ///< one without any value is left out
     SeriesClass first_class = SeriesClass::line;
     SeriesClass further_class = SeriesClass::line;
@@ -57,7 +59,7 @@ struct SurvivalPlot {
     PossibleValues values;  ///< of the series; the interval starts are times
 };
 
-/// Life-table values over the starts of their intervals.
+/// Life-table values over the times of their intervals.
 GraphRecord out_survival_plot(const SurvivalPlot& plot);
 
 }  // namespace zem

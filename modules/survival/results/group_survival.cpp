@@ -61,7 +61,7 @@ GraphRecord group_survival_plot(std::span<const GroupLifeTable> tables,
         .texts = {.titles = {title}, .x_caption = "Interval Start", .y_caption = title},
         .values = PERCENTAGES};
     for (const GroupInterval& interval : tables.front()) {
-        plot.interval_starts.push_back(interval.lower_limit);
+        plot.interval_times.push_back(interval.lower_limit);
     }
     for (std::size_t group = 0; group < tables.size(); ++group) {
         IntervalSeries& series = plot.series.emplace_back(IntervalSeries{.legend = legends[group]});

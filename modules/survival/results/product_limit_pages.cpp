@@ -65,14 +65,19 @@ ResultsSheetCall percentile_sheet(const SurvivalPercentiles& percentiles) {
 }
 
 GraphRecord product_limit_plot(const ProductLimit& estimate, CurveScale scale) {
+    const ProductLimitCurve curve = product_limit_curve(estimate, scale);
     std::vector<GraphPoint> points;
-    for (const CurvePoint& point : product_limit_curve(estimate, scale)) {
+    for (const CurvePoint& point : curve.points) {
         points.push_back({point.x, point.y});
     }
     const PlotBounds bounds{
         .x = scale == CurveScale::linear ? NOT_NEGATIVE : PossibleValues{},
         .y = scale == CurveScale::log_time_and_survival ? NOT_POSITIVE : PROPORTIONS};
-    return out_product_limit_plot(plot_texts(scale), std::move(points), bounds);
+    GraphTexts texts = plot_texts(scale);
+    if (curve.left_out > 0) {
+        texts.titles[1] = std::to_string(curve.left_out) + " point(s) at t = 0 or S = 0 left out";
+    }
+    return out_product_limit_plot(texts, std::move(points), bounds);
 }
 
 }  // namespace zem::survival

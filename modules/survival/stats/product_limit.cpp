@@ -67,20 +67,25 @@ ProductLimit sur_compute_product_limit(std::span<const Observation> observations
     return result;
 }
 
-std::vector<CurvePoint> product_limit_curve(const ProductLimit& estimate, CurveScale scale) {
+ProductLimitCurve product_limit_curve(const ProductLimit& estimate, CurveScale scale) {
     const bool log_time = scale != CurveScale::linear;
     const bool log_survival = scale == CurveScale::log_time_and_survival;
-    std::vector<CurvePoint> points;
+    ProductLimitCurve curve;
     const auto add = [&](double time, double survival) {
-        if ((log_time && time <= 0) || (log_survival && survival <= 0)) return;
-        points.push_back({.x = log_time ? std::log(time) : time,
-                          .y = log_survival ? std::log(survival) : survival});
+        if ((log_time && time <= 0) || (log_survival && survival <= 0)) {
+            ++curve.left_out;
+            return;
+        }
+        curve.points.push_back({.x = log_time ? std::log(time) : time,
+                                .y = log_survival ? std::log(survival) : survival});
     };
-    if (estimate.rows.empty()) return points;
+    if (estimate.rows.empty()) return curve;
 
     const double first_time = estimate.rows.front().observation.time;
     const double last_time = estimate.rows.back().observation.time;
     add(std::min(first_time, 0.0), 1);
+    // The start at 0 is where every curve begins, not a point of the data.
+    if (log_time && std::min(first_time, 0.0) <= 0) curve.left_out = 0;
     for (const ProductLimitStep& step : estimate.steps) {
         add(step.time, step.survival);
     }
@@ -88,7 +93,7 @@ std::vector<CurvePoint> product_limit_curve(const ProductLimit& estimate, CurveS
     const bool followed_beyond = estimate.steps.empty() || estimate.steps.back().time < last_time;
     if (followed_beyond)
         add(last_time, estimate.steps.empty() ? 1 : estimate.steps.back().survival);
-    return points;
+    return curve;
 }
 
 }  // namespace zem::survival

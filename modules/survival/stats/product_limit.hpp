@@ -45,9 +45,14 @@ struct CurvePoint {
     double y;
 };
 
+struct ProductLimitCurve {
+    std::vector<CurvePoint> points;
+    int left_out = 0;  ///< deaths and last times at t = 0 or S = 0, which have no logarithm
+};
+
 /// Survival over time, with natural logarithms as asked: from S = 1 at time 0 (or at the first
 /// time, when that is negative) through every death to the last time observed, censored or not.
-/// Points that have no logarithm are left out.
-std::vector<CurvePoint> product_limit_curve(const ProductLimit& estimate, CurveScale scale);
+/// Points that have no logarithm are left out, and counted unless it is the start.
+ProductLimitCurve product_limit_curve(const ProductLimit& estimate, CurveScale scale);
 
 }  // namespace zem::survival

@@ -1,6 +1,7 @@
 #include "modules/survival/life_table/results/model_pages.hpp"
 
 #include <array>
+#include <limits>
 #include <string>
 
 #include "framework/output/plots/xy_plots.hpp"
@@ -17,6 +18,7 @@ constexpr int PARAMETER_CELL_WIDTH = 12;
 
 struct FunctionPage {
     std::vector<double> SurvivalCurves::*curve;
+    bool at_midpoints;  ///< a rate of the interval, estimated at its midpoint
     std::string_view sheet_title;
     std::string_view plot_title;
     std::string_view observed_title;
@@ -26,18 +28,25 @@ struct FunctionPage {
 
 /// In the order of `SurvivalFunction`. The hazard is never plotted without a fit.
 constexpr std::array<FunctionPage, 3> FUNCTION_PAGES{{
-    {&SurvivalCurves::hazard, "Estimates of Hazard Function, Model: ",
+    {&SurvivalCurves::hazard, true, "Estimates of Hazard Function, Model: ",
      "LS Estimates of Hazard Rates", "", "Hazard Rate", NOT_NEGATIVE},
-    {&SurvivalCurves::survival,
+    {&SurvivalCurves::survival, false,
      "Estimates of Survivorship Function, Model: ", "LS Estimates of Survivorship Function",
      "Observed Survivorship Function", "Cumulative Proportion Surviving", PROPORTIONS},
-    {&SurvivalCurves::density,
+    {&SurvivalCurves::density, true,
      "Estimates of Prob. Density Function; Model: ", "LS Estimates of Probability Density",
      "Observed Probability Density", "Probability Density", NOT_NEGATIVE},
 }};
 
 const FunctionPage& page_of(SurvivalFunction function) {
     return FUNCTION_PAGES.at(static_cast<std::size_t>(function));
+}
+
+/// Where the page's values of the interval stand: the start, or the midpoint of a rate. The open
+/// last interval has none.
+double time_of(const LifeTableInterval& interval, const FunctionPage& page) {
+    if (!page.at_midpoints) return interval.lower_limit;
+    return interval.midpoint.value_or(std::numeric_limits<double>::quiet_NaN());
 }
 
 std::string weighting_name(Weighting weighting) {
@@ -125,12 +134,18 @@ ResultsSheetCall parameter_sheet(const LifeTableFits& fits, HazardModel model) {
 
 ResultsSheetCall function_sheet(const LifeTable& table, const LifeTableFits& fits,
                                 HazardModel model, SurvivalFunction function) {
+    const FunctionPage& page = page_of(function);
     ResultsSheetCall sheet{
-        .titles = {with_model(page_of(function).sheet_title, model), WEIGHTS_NOTE},
-        .columns = {{"Start   ", "Interval"}},
+        .titles = {with_model(page.sheet_title, model), WEIGHTS_NOTE},
+        .columns = {page.at_midpoints ? SheetColumn{"Mid-Pnt ", "Interval"}
+                                      : SheetColumn{"Start   ", "Interval"}},
         .cell_width = RATE_CELL_WIDTH};
     for (std::size_t i = 0; i < table.intervals.size(); ++i) {
-        sheet.rows.push_back({interval_label(i), {table.intervals[i].lower_limit}});
+        const LifeTableInterval& interval = table.intervals[i];
+        const SheetCell time = page.at_midpoints && !interval.midpoint
+                                   ? SheetCell(Mark::missing)
+                                   : SheetCell(time_of(interval, page));
+        sheet.rows.push_back({interval_label(i), {time}});
     }
     for (const IntervalSeries& series : function_series(table, fits, model, function)) {
         sheet.columns.push_back({"", series.legend});
@@ -145,7 +160,8 @@ GraphRecord function_plot(const LifeTable& table, const LifeTableFits& fits, Haz
                           SurvivalFunction function, const LifeTableForm& form) {
     const FunctionPage& page = page_of(function);
     SurvivalPlot plot{.texts = {.titles = {std::string(page.observed_title)},
-                                .x_caption = "Interval Start",
+                                .x_caption = page.at_midpoints ? "Interval Midpoint"
+                                                               : "Interval Start",
                                 .y_caption = std::string(page.y_caption)},
                       .series = function_series(table, fits, model, function),
                       .extend_axis = form.extend_axis,
@@ -156,7 +172,7 @@ GraphRecord function_plot(const LifeTable& table, const LifeTableFits& fits, Haz
                              WEIGHTS_NOTE};
     }
     for (const LifeTableInterval& interval : table.intervals) {
-        plot.interval_starts.push_back(interval.lower_limit);
+        plot.interval_times.push_back(time_of(interval, page));
     }
     return out_survival_plot(plot);
 }

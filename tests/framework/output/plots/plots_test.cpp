@@ -117,7 +117,7 @@ TEST(XyGraph, TenLinesDifferInColourAndDashAndAnEleventhIsLeftOut) {
 
 SurvivalPlot plot_over(std::vector<double> starts) {
     const IntervalSeries series{.values = std::vector<std::optional<double>>(starts.size(), 0.5)};
-    return {.interval_starts = std::move(starts), .series = {series}};
+    return {.interval_times = std::move(starts), .series = {series}};
 }
 
 TEST(SurvivalPlot, LabelsTheIntervalStartsWithTheirDecimals) {
@@ -147,7 +147,7 @@ TEST(SurvivalPlot, LabelsTheIntervalStartsWithTheirDecimals) {
 }
 
 TEST(SurvivalPlot, LeavesOutASeriesWithoutValuesAndKeepsTheLaterOnes) {
-    SurvivalPlot plot{.interval_starts = {0, 10, 20},
+    SurvivalPlot plot{.interval_times = {0, 10, 20},
                       .series = {{{0.9, 0.8, 0.7}, "Observed"},
                                  {{std::nullopt, std::nullopt, std::nullopt}, "Weight 1"},
                                  {{std::nullopt, 0.85, 0.75}, "Weight 2"}},

@@ -61,15 +61,23 @@ TEST(ProductLimit, ACurveThatEndsAtExactlyOneHalfHasAMedianButNoLaterPercentile)
     }
 }
 
-TEST(ProductLimit, LogarithmicCurvesLeaveOutZeros) {
+// The start at time 0 is no point of the data; a death at 0 and S = 0 are, and are counted.
+TEST(ProductLimit, LogarithmicCurvesLeaveOutZerosAndCountThem) {
     const ProductLimit steps = sur_compute_product_limit(sample("0 3 8 9"));
-    EXPECT_EQ(product_limit_curve(steps, CurveScale::linear).size(), 5);
-    EXPECT_THAT(column(product_limit_curve(steps, CurveScale::log_time), &CurvePoint::y),
-                figures({0.5, 0.25, 0}));
+    EXPECT_EQ(product_limit_curve(steps, CurveScale::linear).points.size(), 5);
+    EXPECT_EQ(product_limit_curve(steps, CurveScale::linear).left_out, 0);
+    const ProductLimitCurve logs = product_limit_curve(steps, CurveScale::log_time);
+    EXPECT_THAT(column(logs.points, &CurvePoint::y), figures({0.5, 0.25, 0}));
+    EXPECT_EQ(logs.left_out, 1);
 
     const auto both = product_limit_curve(steps, CurveScale::log_time_and_survival);
-    EXPECT_THAT(column(both, &CurvePoint::x), figures({std::log(3), std::log(8)}));
-    EXPECT_THAT(column(both, &CurvePoint::y), figures({std::log(0.5), std::log(0.25)}));
+    EXPECT_THAT(column(both.points, &CurvePoint::x), figures({std::log(3), std::log(8)}));
+    EXPECT_THAT(column(both.points, &CurvePoint::y), figures({std::log(0.5), std::log(0.25)}));
+    EXPECT_EQ(both.left_out, 2);
+    EXPECT_EQ(product_limit_curve(sur_compute_product_limit(sample("2 3 5+")),
+                                  CurveScale::log_time_and_survival)
+                  .left_out,
+              0);
 }
 
 TEST(ProductLimit, TheCurveRunsFromOneToTheLastFollowUp) {
@@ -77,7 +85,7 @@ TEST(ProductLimit, TheCurveRunsFromOneToTheLastFollowUp) {
     // of the patients followed beyond is censored at 1227 (tests/data/survival/plots.R).
     const ProductLimit ovarian =
         sur_compute_product_limit(read_observations({.name = "ovarian", .status = "STATUS"}));
-    const std::vector<CurvePoint> curve = product_limit_curve(ovarian, CurveScale::linear);
+    const std::vector<CurvePoint> curve = product_limit_curve(ovarian, CurveScale::linear).points;
     ASSERT_EQ(curve.size(), 14U);
     EXPECT_EQ(curve.front().x, 0);
     EXPECT_EQ(curve.front().y, 1);
@@ -86,7 +94,7 @@ TEST(ProductLimit, TheCurveRunsFromOneToTheLastFollowUp) {
     EXPECT_EQ(curve.back().x, 1227);
     EXPECT_NEAR(curve.back().y, 0.4967320, 1e-7);
 
-    const std::vector<CurvePoint> logs = product_limit_curve(ovarian, CurveScale::log_time);
+    const std::vector<CurvePoint> logs = product_limit_curve(ovarian, CurveScale::log_time).points;
     EXPECT_DOUBLE_EQ(logs.front().x, std::log(59)) << "no logarithm of time 0";
     EXPECT_DOUBLE_EQ(logs.back().x, std::log(1227));
 
@@ -102,7 +110,8 @@ TEST(ProductLimit, TheCurveRunsFromOneToTheLastFollowUp) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.times);
         const auto points =
-            product_limit_curve(sur_compute_product_limit(sample(c.times)), CurveScale::linear);
+            product_limit_curve(sur_compute_product_limit(sample(c.times)), CurveScale::linear)
+                .points;
         EXPECT_THAT(column(points, &CurvePoint::x), figures(c.x));
         EXPECT_THAT(column(points, &CurvePoint::y), figures(c.y));
     }
