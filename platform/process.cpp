@@ -2,6 +2,7 @@
 
 #include <spawn.h>
 #include <sys/wait.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -78,17 +79,62 @@ End start_failure(int error) {
     }
 }
 
-/// A request to end is passed on, or we would wait for a child that waits for a key.
+/// The child's process group has the terminal while it runs, as a shell's job would, so that its
+/// own children read the keys and a request to end reaches them all.
+class ForegroundGroup {
+public:
+    explicit ForegroundGroup(pid_t group) {
+        if (!isatty(STDIN_FILENO) || tcgetpgrp(STDIN_FILENO) != getpgrp()) return;
+        // A process group that is not in the foreground may not take the terminal unless it holds
+        // back the signal that says so.
+        const BlockedSignals blocked({SIGTTOU});
+        if (tcsetpgrp(STDIN_FILENO, group) == 0) handed_over_ = true;
+        // A child that met the terminal before it was its own waits for this.
+        killpg(group, SIGCONT);
+    }
+    ForegroundGroup(const ForegroundGroup&) = delete;
+    ForegroundGroup& operator=(const ForegroundGroup&) = delete;
+    ~ForegroundGroup() {
+        if (!handed_over_) return;
+        const BlockedSignals blocked({SIGTTOU});
+        tcsetpgrp(STDIN_FILENO, getpgrp());
+    }
+
+private:
+    bool handed_over_ = false;
+};
+
+/// A request to end is passed on to the child's whole process group, or we would wait for a
+/// command that waits for a key.
 ChildResult wait_for(pid_t child) {
+    const ForegroundGroup foreground(child);
     int status = 0;
     while (true) {
-        if (EndSignals::received()) kill(child, SIGTERM);
+        if (EndSignals::received()) killpg(child, SIGTERM);
         if (waitpid(child, &status, 0) == child) break;
         if (errno != EINTR) return {End::killed};
     }
     if (!WIFEXITED(status)) return {End::killed};
     return {End::exited, WEXITSTATUS(status)};
 }
+
+/// Spawning attributes that give the child a process group of its own.
+class OwnGroup {
+public:
+    OwnGroup() {
+        posix_spawnattr_init(&attributes_);
+        posix_spawnattr_setflags(&attributes_, POSIX_SPAWN_SETPGROUP);
+        posix_spawnattr_setpgroup(&attributes_, 0);
+    }
+    OwnGroup(const OwnGroup&) = delete;
+    OwnGroup& operator=(const OwnGroup&) = delete;
+    ~OwnGroup() { posix_spawnattr_destroy(&attributes_); }
+
+    const posix_spawnattr_t* get() const { return &attributes_; }
+
+private:
+    posix_spawnattr_t attributes_{};
+};
 
 }  // namespace
 
@@ -111,8 +157,9 @@ ChildResult run_program(const std::string& path, std::span<const std::string> ar
     // A handler that does nothing, because the child would inherit an ignored signal.
     const SignalHandlers break_keys({SIGINT, SIGQUIT}, [](int) {});
     pid_t child = 0;
-    const int error = posix_spawn(&child, path.c_str(), nullptr, nullptr, pointers_to(words).data(),
-                                  pointers_to(entries).data());
+    const OwnGroup own_group;
+    const int error = posix_spawn(&child, path.c_str(), nullptr, own_group.get(),
+                                  pointers_to(words).data(), pointers_to(entries).data());
     if (error != 0) return {start_failure(error)};
     return wait_for(child);
 }

@@ -41,6 +41,7 @@ std::string con_date_and_time();
 bool con_start_session();
 
 /// Leaves the session state for the next program, and closes the listing and the macro file.
-void con_end_session(int end_word);
+/// False when the session file could not be written.
+bool con_end_session(int end_word);
 
 }  // namespace zem

@@ -37,11 +37,11 @@ bool write_state_file(std::string_view bytes) {
 
 }  // namespace
 
-void con_end_session(int end_word) {
+bool con_end_session(int end_word) {
     SessionState& session = con_session();
     session.module_end_word = end_word;
     const bool keep_screen = std::exchange(session.keep_screen, false);  // for this program only
-    write_state_file(con_format_state_file(hand_over_session()));
+    const bool written = write_state_file(con_format_state_file(hand_over_session()));
     if (keep_screen) {
         con_terminal().keep_frame_at_end();
     } else {
@@ -49,6 +49,7 @@ void con_end_session(int end_word) {
         con_set_cursor({1, 1});
     }
     con_refresh();
+    return written;
 }
 
 }  // namespace zem

@@ -168,6 +168,7 @@ void clamp_settings(StoredSession& stored) {
     clamp(session.swap_mode, 1, 3);
     clamp(session.data_file_state, DataFileState::none, DataFileState::loaded);
     clamp(session.selection_state, SelectionState::off, SelectionState::on);
+    clamp(session.spawn_mode, SpawnMode::automatic, SpawnMode::plain);
     clamp(output.output_mode, OutputMode::off, OutputMode::printer);
     clamp(output.report_style, ReportStyle::brief, ReportStyle::long_form);
     clamp(output.page_width, 79, 220);

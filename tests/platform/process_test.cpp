@@ -4,8 +4,12 @@
 
 #include <array>
 #include <cstdlib>
+#include <string_view>
+
+#include <unistd.h>
 
 #include "platform/arena.hpp"
+#include "platform/posix/signals.hpp"
 #include "tests/support/work_folder.hpp"
 
 namespace zem::platform {
@@ -73,6 +77,37 @@ TEST_F(Programs, FailuresAreToldApartAndCtrlCEndsOnlyTheChild) {
     EXPECT_EQ(run_program("absent", {}).end, End::not_found);
     EXPECT_EQ(run_program("text", {}).end, End::not_executable);
     EXPECT_EQ(run_command("kill -INT $PPID; kill -TERM $$").end, End::killed);
+}
+
+/// Whether the process runs: it has ended, or is a zombie that nobody has reaped yet, within two
+/// seconds.
+bool still_runs(const std::string& process) {
+    const auto runs = [&] {
+        const std::string stat_file = "/proc/" + process + "/stat";
+        const std::string stat = fs::exists(stat_file) ? read_file(stat_file) : std::string();
+        return !stat.empty() && stat.find(") Z") == std::string::npos;
+    };
+    for (int wait = 0; wait < 100 && runs(); ++wait) {
+        usleep(20'000);
+    }
+    return runs();
+}
+
+/// The child's run, with the request to end that it leaves behind, in a process of its own.
+int end_a_command() {
+    const EndSignals end_signals;
+    const ChildResult result =
+        run_command("sleep 30 & echo $! >sleeper; kill -TERM $PPID; wait; echo done >finished");
+    std::string sleeper = read_file("sleeper");
+    sleeper.erase(sleeper.find_last_not_of('\n') + 1);
+    const bool ended = result.end != End::exited && !fs::exists("finished") && !still_runs(sleeper);
+    return ended ? 0 : 1;
+}
+
+// A request to end reaches every process of the command, not only its shell: the sleep that the
+// shell started would otherwise hold the terminal on.
+TEST_F(Programs, ARequestToEndEndsTheWholeCommand) {
+    EXPECT_EXIT(std::exit(end_a_command()), testing::ExitedWithCode(0), "");
 }
 
 TEST_F(Programs, ATypedCommandGoesToComspec) {

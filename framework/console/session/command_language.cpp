@@ -73,6 +73,8 @@ ZclStartBlock con_read_zcl_start_block() {
     std::string body(static_cast<unsigned char>(length), '\0');
     const std::int64_t body_at = keys.position + std::ssize(head);
     if (body.size() < HEADER_AT || keys.file.read_at(body_at, body) != body.size()) {
+        // The runner reads of the failure in the session file.
+        con_session().command_language_word |= ZCL_RUN_FAILED;
         give_up_run();
         return {};
     }

@@ -59,9 +59,9 @@ int con_run_session(const ModuleInfo& module, const std::function<void()>& main_
     } catch (const ProgramExit& exit) {
         end_word = exit.end_word;
     }
-    con_end_session(end_word);
+    const bool recorded = con_end_session(end_word);
     platform::set_device_error_handler({});
-    return MODULE_EXIT_CODE;
+    return recorded ? MODULE_EXIT_CODE : MODULE_FAILURE_EXIT_CODE;
 }
 
 void con_exit_program(int end_word) {

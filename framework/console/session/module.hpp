@@ -25,11 +25,15 @@ inline constexpr std::array<std::string_view, 6> HELP_FILE_CODES{"ZEM", "MAN", "
 std::string_view con_module_code();
 
 inline constexpr int MODULE_EXIT_CODE = 211;
+/// The session file could not be written, so the end word there is the last program's: whoever
+/// started this one learns of its end from the exit status alone.
+inline constexpr int MODULE_FAILURE_EXIT_CODE = 1;
 inline constexpr int MODULE_END_INTERRUPTED = 0;
 inline constexpr int MODULE_END_ZCL_ERROR = 1;
 
 /// The life of a module: opens the terminal, starts the session, runs `main_loop` and ends the
-/// session. Returns the exit code for `main`, however the loop ended.
+/// session. Returns the exit code for `main`, however the loop ended: `MODULE_EXIT_CODE`, or
+/// `MODULE_FAILURE_EXIT_CODE` when the session file could not be written.
 int con_run_module(const ModuleInfo& module, const std::function<void()>& main_loop);
 
 /// The same on the terminal that is attached already.

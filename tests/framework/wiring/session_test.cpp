@@ -51,10 +51,10 @@ protected:
     }
 
     /// One run of a program; the result is the state that it leaves.
-    StoredSession run(const std::function<void()>& main_loop) {
+    StoredSession run(const std::function<void()>& main_loop, int exit_code = MODULE_EXIT_CODE) {
         con_reset_framework();
         con_attach_terminal(terminal);
-        EXPECT_EQ(con_run_session({.number = 19}, main_loop), 211);
+        EXPECT_EQ(con_run_session({.number = 19}, main_loop), exit_code);
         return con_parse_state_file(read_file("conf_zem"));
     }
 
@@ -90,6 +90,23 @@ TEST_F(Session, LeavesTheDefaultsWhenThereWasNoFile) {
         file_of({"", "", "", padded("", 57) + " 8 1 3 4 5 71624 2",
                  "    1    1    1    2    0    1    0    0    0    0  555 6425   19    0",
                  "           112 121 116 127  23   7   7   79    1    1 3085    2   60 0 0 0"}));
+}
+
+// Whoever started a program learns from its exit status that its end word could not be left.
+TEST_F(Session, ASessionFileThatCannotBeWrittenGivesAFailingExitStatus) {
+    write_file("conf_zem", file_of(FULL_STATE));
+    run(
+        [] {
+            std::filesystem::remove("conf_zem");
+            std::filesystem::create_directory("conf_zem");
+        },
+        MODULE_FAILURE_EXIT_CODE);
+}
+
+// A run given up at its start block says so in the command-language word.
+TEST_F(Session, ARunGivenUpAtItsStartLeavesTheErrorBit) {
+    write_file("keys.zcl", "..\xFF\x20short");
+    EXPECT_EQ(run(FULL_STATE, [] {}).session.command_language_word, 3);
 }
 
 TEST_F(Session, AShortFileKeepsOnlyTheWorkDirectoryAndTheCarriedWords) {
@@ -130,6 +147,9 @@ TEST_F(Session, BringsStoredValuesIntoTheirRanges) {
         {6, 39, "  300    4    6 3084", "  220    5    6 3085"},
         {6, 39, "   40", "   79"},
         {6, 64, "   -3", "   21"},
+        // A spawn mode beyond the three leaves the child programs usable.
+        {6, 71, " 7", " 2"},
+        {6, 71, "-1", " 0"},
     };
     for (const Repair& repair : repairs) {
         run(with(FULL_STATE, repair.record, repair.column, repair.stored), [] {});
