@@ -27,7 +27,7 @@ w(data.frame(TREAT = as.integer(k$treat), A1 = k$A1, B1 = k$B1, A2 = k$A2, B2 = 
              B3 = k$B3, A4 = k$A4, B4 = k$B4), "effects_sitka")
 
 # Pulse by smoking (Heavy, Never, Occas, Regul) and sex (Female, Male), exercise (Freq, None, Some)
-# nested in smoking, without the cases that lack Height or M.I and the cells Heavy/None and
+# nested in smoking, without the cases that lack one of these or Height, and the cells Heavy/None and
 # Regul/None. Occas/None has one man and no woman.
 v <- na.omit(MASS::survey[, c("Sex", "Smoke", "Exer", "Pulse", "Height")])
 v <- v[!(v$Exer == "None" & v$Smoke %in% c("Heavy", "Regul")), ]
