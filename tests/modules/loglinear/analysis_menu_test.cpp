@@ -167,6 +167,22 @@ TEST_F(AnalysisMenu, AssociationsFollowAChangeOfDelta) {
     EXPECT_THAT(last_screen_with("K-Factor"), HasSubstr("20.20"));
 }
 
+// Cars93 without delta: empty TYPE x AIRBAGS and TYPE x ORIGIN cells leave the marginal tests
+// of those effects the df of their own tables, 10 and 5, which stand beside the partial tests'.
+TEST_F(AnalysisMenu, MarginalTestsShowTheirOwnDfWhereTheyDiffer) {
+    run(cars93_table(), "d0<enter>a<esc><esc>");
+    const std::string effects = last_screen_with("Tests of Marginal and Partial Association");
+    EXPECT_THAT(effects, ContainsRegex("│ +Mrg.Ass. │ +Mrg.Ass. │ +Mrg.Ass. │"));
+    EXPECT_THAT(effects, ContainsRegex("│ +p │ +df │ +Chi-sqr. │"));
+    EXPECT_THAT(effects, ContainsRegex(" 12 │ +12 │[^│]+│[^│]+│ +10 │ +39.490[0-9]* │"));
+    EXPECT_THAT(effects, ContainsRegex(" 13 │ +6 │[^│]+│[^│]+│ +5 │ +18.361[0-9]* │"));
+    EXPECT_THAT(effects, ContainsRegex(" 23 │ +2 │[^│]+│[^│]+│ +│ +.48105 │"));
+
+    run(cars93_table(), "d.5<enter>a<esc><esc>");
+    EXPECT_THAT(last_screen_with("Tests of Marginal and Partial Association"),
+                Not(ContainsRegex("│ +df │")));
+}
+
 TEST_F(AnalysisMenu, AssociationsWhoseFitsDoNotConvergeAreMarkedAndTheOthersShown) {
     // The model of all two-factor effects lies on the boundary: the tests that need it cannot be
     // given, while the others can.
@@ -175,6 +191,7 @@ TEST_F(AnalysisMenu, AssociationsWhoseFitsDoNotConvergeAreMarkedAndTheOthersShow
         was_shown("Iterative proportional fitting did not converge within 9999 iterations"));
     EXPECT_FALSE(was_shown("increase max. no. of iterations"));
     const std::string k_factor = last_screen_with("K-Factor");
+    EXPECT_THAT(k_factor, HasSubstr("--: its fit did not converge"));
     EXPECT_THAT(k_factor, ContainsRegex("  1 │ +3 │ +[.0-9]+ │"));
     EXPECT_THAT(k_factor, ContainsRegex("  2 │ +3 │ +-- +│ +-- +│ +-- +│ +-- +│"));
     EXPECT_THAT(k_factor, ContainsRegex("  3 │ +1 │ +-- +│ +-- +│ +-- +│ +-- +│"));
