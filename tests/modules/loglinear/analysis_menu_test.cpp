@@ -142,8 +142,31 @@ TEST_F(AnalysisMenu, AFormulaTypedPastTheFieldIsRefused) {
     EXPECT_FALSE(was_shown("does not fit"));
     EXPECT_TRUE(was_shown("Model to be tested: 321,421,521,621,431,531,631,541,641,651,432,532,"));
 
-    run(table, "m" + all_triples + "<enter><esc>");
-    EXPECT_TRUE(was_shown("The model does not fit in 76 characters"));
+    const auto fitted_before = std::ssize(screens());
+    run(table, "m<ctrl_backspace>" + all_triples + "<enter><enter><esc>");
+    EXPECT_TRUE(was_shown("The model does not fit in 76 characters; shorten it to go on"));
+    const std::vector<std::string> shown = screens();
+    EXPECT_TRUE(
+        std::none_of(shown.begin() + fitted_before, shown.end(), [](const std::string& screen) {
+            return screen.find("Model to be tested:") != std::string::npos;
+        }));
+    // Once edited, the field is the model: the last class lost its 6.
+    run(table, "m<ctrl_backspace>" + all_triples + "<enter><backspace><enter><esc>");
+    EXPECT_THAT(last_screen_with("Results"), HasSubstr("542,642,652,543,643,53 "));
+}
+
+// A Tab separates classes as a blank does.
+TEST_F(AnalysisMenu, ATabInTheFormulaSeparatesClasses) {
+    run(slow_table(), "m12<tab>3<enter><esc>");
+    EXPECT_TRUE(was_shown("Model to be tested: 21,3 "));
+}
+
+// Seven six-factor classes of a 3^7 table have 7 x 729 marginal cells.
+TEST_F(AnalysisMenu, AModelWhoseMarginsExceedTheCapacitySaysSo) {
+    run(three7_table(), "m123456 123457 123467 123567 124567 134567 234567<enter> ");
+    EXPECT_TRUE(was_shown("The marginal tables of the model exceed 2500 cells."));
+    EXPECT_FALSE(was_shown("misspecified"));
+    EXPECT_FALSE(was_shown("Results"));
 }
 
 TEST_F(AnalysisMenu, ARefusedFormulaIsEditedAtItsFault) {
@@ -209,6 +232,14 @@ TEST_F(AnalysisMenu, SlicesFollowEachOtherUntilTheUserStops) {
     EXPECT_THAT(last_screen_with("Obs. Freq.:F2 by F1 w/in vars:       F3:2"),
                 ContainsRegex("2 [^0-9]*17 [^0-9]*8 [^0-9]*25 .*Total[^0-9]*370 [^0-9]*215 "));
     EXPECT_FALSE(was_shown("F3:3"));
+}
+
+// Each refusal of a factor takes the place of the one before it.
+TEST_F(AnalysisMenu, ASliceFactorsNewMessageReplacesTheOld) {
+    run(admit_table(), "o4<enter>x<enter><esc>");
+    EXPECT_TRUE(was_shown("Invalid factor"));
+    const std::string not_number = last_screen_with("NOT NUMBER");
+    EXPECT_THAT(not_number, HasSubstr("Factor 1: x" + std::string(46, ' ') + "NOT NUMBER\n"));
 }
 
 TEST_F(AnalysisMenu, ATablePrintedWholeShowsEachSliceAsItGoes) {
