@@ -105,7 +105,7 @@ TEST_F(AnovaProgram, ALatinSquareInItsFullDesign) {
     ASSERT_EQ(residual.size(), 3U);
     EXPECT_NEAR(treatments[0] / treatments[1] / residual[2], 62.42539, 5e-4);
     EXPECT_THAT(result.listing, HasSubstr("Effects marked # compare their levels' means"));
-    EXPECT_THAT(result.listing, HasSubstr("Levels are compared by their means over the filled"));
+    EXPECT_THAT(result.listing, HasSubstr("Levels are compared by their means over filled cells"));
     EXPECT_THAT(result.listing, Not(HasSubstr("TOO MANY EMPTY CELLS")));
 }
 

@@ -84,6 +84,10 @@ private:
             case Key::up:
             case Key::down:
                 return field_.report_up_down ? key : accept();
+            case Key::tab:
+                if (!field_.tab_types_blank) return key;
+                type(' ');
+                break;
             case Key::f1:
                 return field_.kind == FieldKind::file_name ? pick_file() : key;
             case Key::f10:

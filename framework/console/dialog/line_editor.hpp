@@ -27,6 +27,7 @@ struct LineField {
     bool report_up_down = false;    ///< Up and Down end the edit as themselves instead of as Enter
     bool esc_keeps_text = false;    ///< for a text that is offered again after Esc
     bool takes_glyph_codes = true;  ///< the control codes that show as glyphs; never in file names
+    bool tab_types_blank = false;   ///< for a list that blanks separate; else Tab ends the edit
     /// Enter after keys that found no room ends the edit all the same, for the caller to say so;
     /// otherwise the editor says so and goes on.
     bool reports_overflow = false;

@@ -31,15 +31,28 @@ struct Admitted {
     bool whole = false;
 };
 
-void refuse(Position message_at, std::string_view reason) {
-    con_put_text(message_at.row, message_at.column, reason, Colour::prompt);
+void refuse(Position message_at, int width, std::string_view reason) {
+    con_put_text(message_at.row, message_at.column, padded(reason, width), Colour::prompt);
     con_beep();
 }
 
+void refuse(const SetupField& field, std::string_view reason) {
+    refuse(field.message_at, field.message_width, reason);
+}
+
+bool check_range(Position message_at, int width, double value, double minimum, double maximum) {
+    if (value >= minimum && value <= maximum) return true;
+    refuse(message_at, width, value < minimum ? " TOO  SMALL " : " TOO  LARGE ");
+    return false;
+}
+
 bool check_value(const SetupField& field, const Admitted& admitted, double value) {
-    if (!con_check_range(field.message_at, value, admitted.minimum, admitted.maximum)) return false;
+    if (!check_range(field.message_at, field.message_width, value, admitted.minimum,
+                     admitted.maximum)) {
+        return false;
+    }
     if (!admitted.whole || value == std::trunc(value)) return true;
-    refuse(field.message_at, " NOT  WHOLE ");
+    refuse(field, " NOT  WHOLE ");
     return false;
 }
 
@@ -83,7 +96,7 @@ std::optional<double> read_entry(const SetupField& field, EditText& edit) {
         const TypedCode typed = look_up_text_value(field.codes_of_variable, edit.text);
         if (typed.code) return typed.code;
         if (!typed.ambiguity.empty()) {
-            refuse(field.message_at, " AMBIGUOUS  ");
+            refuse(field, " AMBIGUOUS  ");
             con_put_text(con_row_from_bottom(0), 1, padded(typed.ambiguity, SCREEN_COLUMNS),
                          Colour::message);
             edit.cursor = 0;
@@ -93,7 +106,7 @@ std::optional<double> read_entry(const SetupField& field, EditText& edit) {
     const ParsedNumber number = con_parse_number(edit.text);
     if (!number.error && number.end == edit.text.size()) return number.value;
 
-    refuse(field.message_at, takes_text ? " NOT  FOUND " : " NOT NUMBER ");
+    refuse(field, takes_text ? " NOT  FOUND " : " NOT NUMBER ");
     edit.cursor = static_cast<int>(number.end);
     return std::nullopt;
 }
@@ -146,7 +159,7 @@ std::optional<double> edit_field(const SetupField& field, std::optional<double> 
     const auto value = edit_until_admitted(field, offered, admitted);
 
     const auto shown = value ? value : offered;
-    con_put_field(field.message_at.row, field.message_at.column, MESSAGE_WIDTH);
+    con_put_field(field.message_at.row, field.message_at.column, field.message_width);
     con_put_text(field.row, field.column, padded(shown ? text_of(field, *shown) : "", field.width),
                  Colour::box);
     return value;
@@ -180,9 +193,7 @@ std::optional<int> con_edit_number_in_range(const SetupField& field, std::option
 }
 
 bool con_check_range(Position message_at, double value, double minimum, double maximum) {
-    if (value >= minimum && value <= maximum) return true;
-    refuse(message_at, value < minimum ? " TOO  SMALL " : " TOO  LARGE ");
-    return false;
+    return check_range(message_at, MESSAGE_WIDTH, value, minimum, maximum);
 }
 
 void out_show_option_text(int row, int column, int width, std::string_view text, bool active) {

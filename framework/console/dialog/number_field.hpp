@@ -17,6 +17,9 @@ struct SetupField {
     int decimals = 0;              ///< of a real value offered
     bool variable_number = false;  ///< F10 picks a variable by its name
     int codes_of_variable = 0;     ///< its text values may be typed, and F1 lists its values
+    /// The columns that a refusal covers: its own 12, or more where the caller shows longer
+    /// messages of its own there, so that a refusal always replaces the message before it.
+    int message_width = 12;
 };
 
 /// Edits until a number is accepted. Empty after Esc. A value offered and accepted unchanged comes

@@ -11,12 +11,11 @@
 #include "modules/anova/results/comparisons/pooled_terms_menu.hpp"
 #include "modules/anova/results/descriptive/descriptive_menu.hpp"
 #include "modules/anova/results/design_description.hpp"
-#include "modules/anova/results/effects/empty_cells_note.hpp"
+#include "modules/anova/results/effects/notes.hpp"
 #include "modules/anova/results/effects/regression_menu.hpp"
 #include "modules/anova/results/effects/single_effect.hpp"
 #include "modules/anova/results/effects/summary_table.hpp"
 #include "modules/anova/results/output_options.hpp"
-#include "modules/common/dialogs/notices.hpp"
 
 namespace zem::anova {
 namespace {
@@ -24,18 +23,14 @@ namespace {
 void show_all_effects(const Analysis& analysis) {
     if (analysis.table.has_empty_cells()) {
         con_sound_tone();
-        mnv_show_message_wait(EMPTY_CELLS_NOTE);
-        out_print_line(EMPTY_CELLS_NOTE);
+        show_and_list_note(EMPTY_CELLS_NOTE);
     }
     show_summary_of_effects(analysis);
 }
 
 void run_planned_comparisons(const Analysis& analysis) {
     if (analysis.design().random_factors().any()) {
-        const Window note = con_open_window({14, 4, 73, 3}, FrameStyle::single_line);
-        con_put_text(15, 5,
-                     " NOTE: Error terms for planned comparisons will assume fixed effects.");
-        con_wait_key_bottom();
+        show_note(FIXED_EFFECTS_NOTE);
     }
     mnv_run_planned_comparisons(analysis);
 }

@@ -1,6 +1,8 @@
 #include "modules/loglinear/results/association_results.hpp"
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "framework/console/dialog/messages.hpp"
 #include "framework/console/keys/break_check.hpp"
@@ -39,6 +41,12 @@ SheetRow test_row(std::string_view label, int df, const std::optional<ChiSquareT
                   const std::optional<ChiSquareTest>& second) {
     return {.label = right_justified(label, 8),
             .cells = {df, chi_square_of(first), p_of(first), chi_square_of(second), p_of(second)}};
+}
+
+/// The legend of the cells of a test whose fit did not converge, on the screen and in the listing.
+void mark_unconverged(ResultsSheetCall& sheet) {
+    sheet.key_legend = NOT_CONVERGED_MARK;
+    sheet.footnote = NOT_CONVERGED_MARK;
 }
 
 AssociationTests test_on_screen(const Table& counts, const FitSettings& settings) {
@@ -80,22 +88,35 @@ ResultsSheetCall k_factor_table(const AssociationTests& tests) {
         sheet.rows.push_back(
             test_row(std::to_string(test.order), test.df, test.likelihood_ratio, test.pearson));
     }
+    if (!tests.converged) mark_unconverged(sheet);
     return sheet;
 }
 
 ResultsSheetCall association_table(const AssociationTests& tests) {
-    ResultsSheetCall sheet{.titles = {"Tests of Marginal and Partial Association"},
-                           .label_heading = {"", "", "Effect"},
-                           .columns = {df_column(),
-                                       {"Prt.Ass.", "Chi-sqr."},
-                                       p_level_column("Prt.Ass.", "   p    "),
-                                       {"Mrg.Ass.", "Chi-sqr."},
-                                       p_level_column("Mrg.Ass.", "   p    ")}};
-    for (const EffectTest& test : tests.effects) {
-        sheet.rows.push_back(
-            test_row(effect_code(test.effect), test.df, test.partial, test.marginal));
+    // Empty margins can leave the two tests of an effect different df; the marginal test's then
+    // stand beside it where they differ.
+    const bool df_differ = std::ranges::any_of(
+        tests.effects, [](const EffectTest& test) { return test.marginal_df != test.df; });
+    ResultsSheetCall sheet{
+        .titles = {"Tests of Marginal and Partial Association"},
+        .label_heading = {"", "", "Effect"},
+        .columns = {df_column(), {"Prt.Ass.", "Chi-sqr."}, p_level_column("Prt.Ass.", "   p    ")}};
+    if (df_differ) {
+        sheet.columns.push_back(
+            {.upper_title = "Mrg.Ass.", .lower_title = "   df   ", .whole_numbers = true});
     }
-    if (!tests.converged) sheet.titles[1] = NOT_CONVERGED_MARK;
+    sheet.columns.push_back({"Mrg.Ass.", "Chi-sqr."});
+    sheet.columns.push_back(p_level_column("Mrg.Ass.", "   p    "));
+    for (const EffectTest& test : tests.effects) {
+        SheetRow row = test_row(effect_code(test.effect), test.df, test.partial, test.marginal);
+        if (df_differ) {
+            row.cells = {row.cells[0], row.cells[1], row.cells[2],
+                         Mark::blank,  row.cells[3], row.cells[4]};
+            if (test.marginal_df != test.df) row.cells[3] = test.marginal_df;
+        }
+        sheet.rows.push_back(std::move(row));
+    }
+    if (!tests.converged) mark_unconverged(sheet);
     return sheet;
 }
 

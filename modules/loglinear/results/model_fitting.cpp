@@ -1,5 +1,7 @@
 #include "modules/loglinear/results/model_fitting.hpp"
 
+#include <string>
+
 #include "framework/console/dialog/messages.hpp"
 #include "framework/console/keys/break_check.hpp"
 #include "framework/console/keys/hot_keys.hpp"
@@ -7,6 +9,7 @@
 #include "modules/loglinear/help_pages.hpp"
 #include "modules/loglinear/results/fit_results.hpp"
 #include "modules/loglinear/setup/table_panel.hpp"
+#include "modules/loglinear/stats/ipf.hpp"
 
 namespace zem::loglinear {
 namespace {
@@ -33,6 +36,18 @@ bool wants_more_iterations() {
     con_put_text(MESSAGE_ROW + 1, 1, "Do you want more iterations? ");
     con_beep();
     return con_ask_yes_no() == Answer::yes;
+}
+
+/// As the automatic selection says it of its starting model.
+void refuse_large_margins() {
+    clear_below_table();
+    con_put_text(MESSAGE_ROW, 1,
+                 "The marginal tables of the model exceed " + std::to_string(MAX_MARGINAL_CELLS) +
+                     " cells.");
+    con_put_text(MESSAGE_ROW + 1, 1,
+                 "Leave out any class that lies within another, or fit fewer classes.");
+    con_beep();
+    con_wait_key_prompt(MESSAGE_ROW + 2, 1);
 }
 
 void report_system_error(IpfStatus status) {
@@ -71,7 +86,7 @@ void llm_fit_model(const LoglinTable& table, const Model& model, const FitSettin
             run_fit_results({.table = table, .settings = settings, .fit = fit, .result = result});
             break;
         case IpfStatus::no_space:
-            refuse_misspecified_model();
+            refuse_large_margins();
             break;
         case IpfStatus::bad_class:
         case IpfStatus::bad_table:

@@ -12,7 +12,7 @@ namespace zem::loglinear {
 /// the results menu.
 void llm_fit_model(const LoglinTable& table, const Model& model, const FitSettings& settings);
 
-/// Why a model whose marginal tables are too large is not fitted. It waits for a key.
+/// That the model appears to be misspecified, with effects that others imply. It waits for a key.
 void refuse_misspecified_model();
 
 inline constexpr std::string_view NO_CONVERGENCE_TEXT =

@@ -19,6 +19,7 @@ namespace {
 constexpr int FIRST_FACTOR_ROW = 15;
 constexpr int LABEL_COLUMN = 20;
 constexpr int MESSAGE_COLUMN = 60;
+constexpr int MESSAGE_WIDTH = 16;
 
 constexpr std::string_view INSTRUCTIONS[] = {
     "Specify how the table is to be displayed.  The table will be displayed",
@@ -40,7 +41,12 @@ void draw_instructions() {
 std::optional<std::size_t> ask_factor(std::span<const Factor> factors,
                                       std::optional<std::size_t> taken) {
     const int row = FIRST_FACTOR_ROW + (taken ? 1 : 0);
-    const SetupField field{.row = row, .column = 14, .width = 3, .message_at = {row, LABEL_COLUMN}};
+    // The field's refusals and the messages below share one place, each replacing the last.
+    const SetupField field{.row = row,
+                           .column = 14,
+                           .width = 3,
+                           .message_at = {row, MESSAGE_COLUMN},
+                           .message_width = MESSAGE_WIDTH};
     while (const std::optional<int> number = con_edit_number(field, taken ? 2 : 1)) {
         const bool exists = *number >= 1 && *number <= std::ssize(factors);
         const auto factor = static_cast<std::size_t>(*number - 1);

@@ -18,6 +18,7 @@ constexpr LineField FORMULA_FIELD{.row = 17,
                                   .column = 3,
                                   .capacity = MAX_FORMULA_LENGTH,
                                   .takes_glyph_codes = false,
+                                  .tab_types_blank = true,
                                   .reports_overflow = true};
 
 constexpr std::string_view INSTRUCTIONS[] = {
@@ -43,18 +44,21 @@ void show_error(std::string_view message) {
     con_beep();
 }
 
-/// False after Esc. A formula that was typed past the end of the field is refused, since what
-/// did not fit is lost.
+/// False after Esc. A formula that was typed past the end of the field lost what did not fit, so
+/// it is refused until the user has edited it after that, and the field holds the model fitted.
 bool edit_formula(ModelFormula& formula) {
     EditText edit{.text = formula.text, .cursor = static_cast<int>(formula.cursor)};
+    bool cut = false;
     for (;;) {
+        edit.changed = false;
+        edit.overflowed = false;
         const Key key = con_edit_line(FORMULA_FIELD, edit);
         if (key == Key::esc) return false;
+        cut = edit.overflowed || (cut && !edit.changed);
         if (key != Key::enter) continue;
-        if (!edit.overflowed) break;
+        if (!cut) break;
         show_error(" The model does not fit in " + std::to_string(MAX_FORMULA_LENGTH) +
-                   " characters; what did not fit was not taken ");
-        edit.overflowed = false;
+                   " characters; shorten it to go on ");
     }
     formula = {.text = edit.text, .cursor = static_cast<std::size_t>(edit.cursor)};
     return true;

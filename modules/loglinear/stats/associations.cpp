@@ -5,6 +5,7 @@
 
 #include "modules/loglinear/stats/degrees_of_freedom.hpp"
 #include "modules/loglinear/stats/ipf.hpp"
+#include "modules/loglinear/stats/margin.hpp"
 
 namespace zem::loglinear {
 namespace {
@@ -85,16 +86,35 @@ public:
                         .df = without.df - peers_fit.df,
                         .partial = loss_between(without, peers_fit)};
         if (effect.order() == 1) {
+            test.marginal_df = test.df;
             test.marginal = test.partial;
             return test;
         }
-        if (const FittedModel lower = llm_fit_classes_fixed(sub_effects(effect)); lower.fit) {
-            test.marginal = loss_between(lower, llm_fit_classes_fixed({effect}));
+        const Table margin = llm_collapse_table(observed_, Margin(observed_.shape(), effect));
+        const FittedModel lower =
+            Screening(margin, limits_)
+                .llm_fit_classes_fixed(sub_effects(all_factors(margin.shape())));
+        // The effect's own model fits its marginal table exactly, on no df, its empty cells
+        // included.
+        test.marginal_df = lower.df;
+        if (lower.fit) {
+            test.marginal = lower.fit->likelihood_ratio;
+        } else {
+            converged_ = false;
         }
         return test;
     }
 
 private:
+    Screening(const Table& observed, IpfLimits limits) : observed_(observed), limits_(limits) {}
+
+    static GeneratingClass all_factors(const TableShape& shape) {
+        GeneratingClass all;
+        for (std::size_t factor = 0; factor < shape.factors(); ++factor)
+            all.add(factor);
+        return all;
+    }
+
     const Table& observed_;
     IpfLimits limits_;
     bool converged_ = true;

@@ -31,13 +31,16 @@ struct KFactorTest {
     std::optional<ChiSquareTest> pearson;
 };
 
-/// Brown's (1976) two tests of one effect; both have its number of parameters as df. A test is
-/// empty when one of its fits did not converge.
+/// Brown's (1976) two tests of one effect. Each has the effect's number of parameters as df, less
+/// those that the empty margins of its own fits take: the partial test's in the whole table, the
+/// marginal test's in the effect's marginal table. A test is empty when one of its fits did not
+/// converge.
 struct EffectTest {
     GeneratingClass effect;
-    int df;
+    int df;  ///< of the partial test
     std::optional<ChiSquareTest>
-        partial;  ///< leaving it out of the model of all effects of its order
+        partial;      ///< leaving it out of the model of all effects of its order
+    int marginal_df;  ///< of the marginal test
     std::optional<ChiSquareTest> marginal;  ///< leaving it out of its own marginal table
 };
 

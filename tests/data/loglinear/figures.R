@@ -86,3 +86,32 @@ for (k in 1:3) {
   print(c(k = k, G2 = l$lrt, df = l$df))
 }
 # 13080.7843 on 2172, 10842.6615 on 2088 and 10556.8060 on 1808 df.
+
+# cars93.csv: MASS::Cars93 as raw data, one case per car; the codes follow R's level order
+# (TYPE Compact, Large, Midsize, Small, Sporty, Van; AIRBAGS Driver & Passenger, Driver only,
+# None; ORIGIN USA, non-USA).
+k <- MASS::Cars93
+cars93 <- data.frame(TYPE = as.integer(k$Type), AIRBAGS = as.integer(k$AirBags),
+                     ORIGIN = as.integer(k$Origin))
+# write.csv(cars93, "cars93.csv", row.names = FALSE, quote = FALSE)
+
+# Marginal association without delta in the effect's own marginal table: the model of its
+# sub-effects against that table, on the cells that the empty margins of the sub-effects do not
+# force to 0. Cars93 has empty TYPE x AIRBAGS and TYPE x ORIGIN cells, Titanic an empty
+# Class x Age cell.
+marginal <- function(t, e) {
+  m <- as.data.frame(margin.table(t, e))
+  names(m)[seq_along(e)] <- paste0("F", seq_along(e))
+  forced <- rep(FALSE, nrow(m))
+  for (s in combn(seq_along(e), length(e) - 1, simplify = FALSE))
+    forced <- forced | ave(m$Freq, m[, s], FUN = sum) == 0
+  g <- glm(if (length(e) == 2) Freq ~ F1 + F2 else Freq ~ (F1 + F2 + F3)^2, poisson,
+           m[!forced, ])
+  cat(sprintf("%s: G2 %.7f df %d p %.7g\n", paste(e, collapse = ""), deviance(g), df.residual(g),
+              pchisq(deviance(g), df.residual(g), lower.tail = FALSE)))
+}
+for (e in combn(3, 2, simplify = FALSE)) marginal(table(cars93), e)
+for (k in 2:3) for (e in combn(4, k, simplify = FALSE)) marginal(Titanic, e)
+# 12: G2 39.4902658 df 10 p 2.082902e-05; 13: 18.3617931 df 5 p .00252554;
+# 23: .4810516 df 2 p .7862144. Titanic: 13: 148.3272817 df 3; 123: 4.6865463 df 2 p .09601286;
+# 134: 29.2062869 df 2 p 4.549204e-07; 124: 65.1798310 df 3.

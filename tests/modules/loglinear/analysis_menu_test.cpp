@@ -143,8 +143,31 @@ TEST_F(AnalysisMenu, AFormulaTypedPastTheFieldIsRefused) {
     EXPECT_FALSE(was_shown("does not fit"));
     EXPECT_TRUE(was_shown("Model to be tested: 321,421,521,621,431,531,631,541,641,651,432,532,"));
 
-    run(table, "m" + all_triples + "<enter><esc>");
-    EXPECT_TRUE(was_shown("The model does not fit in 76 characters"));
+    const auto fitted_before = std::ssize(screens());
+    run(table, "m<ctrl_backspace>" + all_triples + "<enter><enter><esc>");
+    EXPECT_TRUE(was_shown("The model does not fit in 76 characters; shorten it to go on"));
+    const std::vector<std::string> shown = screens();
+    EXPECT_TRUE(
+        std::none_of(shown.begin() + fitted_before, shown.end(), [](const std::string& screen) {
+            return screen.find("Model to be tested:") != std::string::npos;
+        }));
+    // Once edited, the field is the model: the last class lost its 6.
+    run(table, "m<ctrl_backspace>" + all_triples + "<enter><backspace><enter><esc>");
+    EXPECT_THAT(last_screen_with("Results"), HasSubstr("542,642,652,543,643,53 "));
+}
+
+// A Tab separates classes as a blank does.
+TEST_F(AnalysisMenu, ATabInTheFormulaSeparatesClasses) {
+    run(slow_table(), "m12<tab>3<enter><esc>");
+    EXPECT_TRUE(was_shown("Model to be tested: 21,3 "));
+}
+
+// Seven six-factor classes of a 3^7 table have 7 x 729 marginal cells.
+TEST_F(AnalysisMenu, AModelWhoseMarginsExceedTheCapacitySaysSo) {
+    run(three7_table(), "m123456 123457 123467 123567 124567 134567 234567<enter> ");
+    EXPECT_TRUE(was_shown("The marginal tables of the model exceed 2500 cells."));
+    EXPECT_FALSE(was_shown("misspecified"));
+    EXPECT_FALSE(was_shown("Results"));
 }
 
 TEST_F(AnalysisMenu, ARefusedFormulaIsEditedAtItsFault) {
@@ -168,6 +191,22 @@ TEST_F(AnalysisMenu, AssociationsFollowAChangeOfDelta) {
     EXPECT_THAT(last_screen_with("K-Factor"), HasSubstr("20.20"));
 }
 
+// Cars93 without delta: empty TYPE x AIRBAGS and TYPE x ORIGIN cells leave the marginal tests
+// of those effects the df of their own tables, 10 and 5, which stand beside the partial tests'.
+TEST_F(AnalysisMenu, MarginalTestsShowTheirOwnDfWhereTheyDiffer) {
+    run(cars93_table(), "d0<enter>a<esc><esc>");
+    const std::string effects = last_screen_with("Tests of Marginal and Partial Association");
+    EXPECT_THAT(effects, ContainsRegex("│ +Mrg.Ass. │ +Mrg.Ass. │ +Mrg.Ass. │"));
+    EXPECT_THAT(effects, ContainsRegex("│ +p │ +df │ +Chi-sqr. │"));
+    EXPECT_THAT(effects, ContainsRegex(" 12 │ +12 │[^│]+│[^│]+│ +10 │ +39.490[0-9]* │"));
+    EXPECT_THAT(effects, ContainsRegex(" 13 │ +6 │[^│]+│[^│]+│ +5 │ +18.361[0-9]* │"));
+    EXPECT_THAT(effects, ContainsRegex(" 23 │ +2 │[^│]+│[^│]+│ +│ +.48105 │"));
+
+    run(cars93_table(), "d.5<enter>a<esc><esc>");
+    EXPECT_THAT(last_screen_with("Tests of Marginal and Partial Association"),
+                Not(ContainsRegex("│ +df │")));
+}
+
 TEST_F(AnalysisMenu, AssociationsWhoseFitsDoNotConvergeAreMarkedAndTheOthersShown) {
     // The model of all two-factor effects lies on the boundary: the tests that need it cannot be
     // given, while the others can.
@@ -176,6 +215,7 @@ TEST_F(AnalysisMenu, AssociationsWhoseFitsDoNotConvergeAreMarkedAndTheOthersShow
         was_shown("Iterative proportional fitting did not converge within 9999 iterations"));
     EXPECT_FALSE(was_shown("increase max. no. of iterations"));
     const std::string k_factor = last_screen_with("K-Factor");
+    EXPECT_THAT(k_factor, HasSubstr("--: its fit did not converge"));
     EXPECT_THAT(k_factor, ContainsRegex("  1 │ +3 │ +[.0-9]+ │"));
     EXPECT_THAT(k_factor, ContainsRegex("  2 │ +3 │ +-- +│ +-- +│ +-- +│ +-- +│"));
     EXPECT_THAT(k_factor, ContainsRegex("  3 │ +1 │ +-- +│ +-- +│ +-- +│ +-- +│"));
@@ -193,6 +233,14 @@ TEST_F(AnalysisMenu, SlicesFollowEachOtherUntilTheUserStops) {
     EXPECT_THAT(last_screen_with("Obs. Freq.:F2 by F1 w/in vars:       F3:2"),
                 ContainsRegex("2 [^0-9]*17 [^0-9]*8 [^0-9]*25 .*Total[^0-9]*370 [^0-9]*215 "));
     EXPECT_FALSE(was_shown("F3:3"));
+}
+
+// Each refusal of a factor takes the place of the one before it.
+TEST_F(AnalysisMenu, ASliceFactorsNewMessageReplacesTheOld) {
+    run(admit_table(), "o4<enter>x<enter><esc>");
+    EXPECT_TRUE(was_shown("Invalid factor"));
+    const std::string not_number = last_screen_with("NOT NUMBER");
+    EXPECT_THAT(not_number, HasSubstr("Factor 1: x" + std::string(46, ' ') + "NOT NUMBER\n"));
 }
 
 TEST_F(AnalysisMenu, ATablePrintedWholeShowsEachSliceAsItGoes) {

@@ -27,16 +27,17 @@ namespace zem::anova {
 namespace {
 
 constexpr std::string_view TITLE = "CUSTOMIZED (POOLED) EFFECT/ERROR TERM";
-constexpr std::array<std::string_view, 9> EXPLANATION{
+constexpr std::array<std::string_view, 10> EXPLANATION{
     "With this option you can specify pooled (combined) effects and error",
     "terms. Press E to select the effects that are to be tested as one.",
     "The test is made against the within-groups error, unless you press R",
     "and select the effects that are to be pooled into an error term.",
     "",
-    "In incomplete block designs and in Latin, Greco-Latin and generalized",
-    "Latin squares, the error is all that the effect leaves of the total",
-    "sum of squares. For these, press R, select any effect, press <cr>, and",
-    "then press R again to select as error term \"SS-TOTAL MINUS CUSTOMIZED.\"",
+    "LATIN SQUARES (to 4 x 4; Greco-Latin 3 x 3): select the 3 main effects,",
+    "press R, select any effect and <cr>, and press R again for \"SS-TOTAL",
+    "MINUS CUSTOMIZED\": the square's residual. One factor alone against it has",
+    "the other 2 in its error. Its F on the residual: (its SS from S / its df)",
+    "over the error MS of the 3 pooled. The file needs a case for each cell.",
 };
 constexpr Rect FRAME{.row = 4, .column = 2, .width = 78, .height = 18};
 constexpr int LAST_ROW = FRAME.row + FRAME.height - 1;

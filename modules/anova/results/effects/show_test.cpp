@@ -5,12 +5,11 @@
 #include "modules/anova/help_pages.hpp"
 #include "modules/anova/messages.hpp"
 #include "modules/anova/results/comparisons/discriminant_tables.hpp"
-#include "modules/anova/results/effects/empty_cells_note.hpp"
+#include "modules/anova/results/effects/notes.hpp"
 #include "modules/anova/results/effects/regression_menu.hpp"
 #include "modules/anova/results/effects/test_line.hpp"
 #include "modules/anova/results/effects/test_tables.hpp"
 #include "modules/anova/results/names.hpp"
-#include "modules/common/dialogs/notices.hpp"
 
 namespace zem::anova {
 namespace {
@@ -174,14 +173,12 @@ std::vector<DiscriminantFunction> show_test(const Analysis& analysis, const Test
         out_print_line(EMPTY_CELLS_NOTE);
     }
     if (test.filled_cell_averages) {
-        mnv_show_message_wait(FILLED_CELL_AVERAGES_NOTE);
-        out_print_line(FILLED_CELL_AVERAGES_NOTE);
+        show_and_list_note(FILLED_CELL_AVERAGES_NOTE);
     }
     const bool regression_test =
         heading.kind == TestKind::regression || heading.kind == TestKind::parallelism;
     if (analysis.design().covariate_count > 0 && !test.adjusted() && !regression_test) {
-        mnv_show_message_wait(UNADJUSTED_NOTE);
-        out_print_line(UNADJUSTED_NOTE);
+        show_and_list_note(UNADJUSTED_NOTE);
     }
     return TestDisplay(analysis, test, heading).run();
 }

@@ -7,13 +7,12 @@
 #include "framework/output/listing/listing.hpp"
 #include "framework/output/sheet/results_sheet.hpp"
 #include "modules/anova/messages.hpp"
-#include "modules/anova/results/effects/empty_cells_note.hpp"
 #include "modules/anova/results/effects/marking_level.hpp"
 #include "modules/anova/results/effects/means_tables.hpp"
+#include "modules/anova/results/effects/notes.hpp"
 #include "modules/anova/results/effects/test_line.hpp"
 #include "modules/anova/results/names.hpp"
 #include "modules/anova/stats/analyses/summary.hpp"
-#include "modules/common/dialogs/notices.hpp"
 #include "modules/common/results/p_level_column.hpp"
 
 namespace zem::anova {
@@ -112,12 +111,10 @@ void show_summary_of_effects(const Analysis& analysis) {
     }
 
     if (std::ranges::any_of(*rows, &SummaryRow::filled_cell_averages)) {
-        mnv_show_message_wait(MARKED_AVERAGES_NOTE);
-        out_print_line(MARKED_AVERAGES_NOTE);
+        show_and_list_note(MARKED_AVERAGES_NOTE);
     }
     if (std::ranges::any_of(*rows, &SummaryRow::unadjusted)) {
-        mnv_show_message_wait(UNADJUSTED_EFFECTS_NOTE);
-        out_print_line(UNADJUSTED_EFFECTS_NOTE);
+        show_and_list_note(UNADJUSTED_EFFECTS_NOTE);
     }
 
     double& level = analysis.settings.marking_level;

@@ -14,8 +14,8 @@ namespace {
 /// The columns of one cell on one occasion.
 using CellValues = std::function<std::vector<double>(const Moments& cell, int occasion)>;
 
-/// Averages the cells with cases, each with its weight; `group_of` gives each cell's combination of
-/// the between factors.
+/// Averages the cells with cases and weight, each with its weight; `group_of` gives each cell's
+/// combination of the between factors.
 MeansTable means_table(const Design& design, FactorSet factors, std::span<const Moments> cells,
                        std::span<const int> group_of, std::span<const double> weight_of,
                        const CellValues& values_of) {
@@ -30,7 +30,10 @@ MeansTable means_table(const Design& design, FactorSet factors, std::span<const 
     std::vector<double> weights(table.rows.size());
     std::vector<double> variances(table.rows.size());  // times the case variance
     for (std::size_t g = 0; g < cells.size(); ++g) {
-        for (int occasion = 0; cells[g].count() > 0 && occasion < design.occasions; ++occasion) {
+        // A filled cell can weigh nothing: the averages over a nested factor leave out an inner
+        // level that some level of a crossed factor lacks.
+        if (cells[g].count() == 0 || weight_of[g] <= 0) continue;
+        for (int occasion = 0; occasion < design.occasions; ++occasion) {
             const int r = group_of[g] * per_group + column_of[occasion];
             const std::vector<double> values = values_of(cells[g], occasion);
             MeansRow& row = table.rows[r];

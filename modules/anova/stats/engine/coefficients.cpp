@@ -130,18 +130,24 @@ std::vector<std::vector<double>> estimable_part(const std::vector<std::vector<do
     return combinations;
 }
 
-/// The between factors that are nested in another, innermost first, so that a factor is averaged
-/// before those it is nested in.
-std::vector<int> nested_factors(const Design& design) {
-    std::vector<int> nested;
+/// A between factor nested in others, with the factors it is nested in, directly or not.
+struct NestedFactor {
+    int factor;
+    FactorSet outer;
+};
+
+/// The nested between factors, innermost first, so that a factor is averaged before those it is
+/// nested in.
+std::vector<NestedFactor> nested_factors(const Design& design) {
+    std::vector<NestedFactor> nested;
     for (int f = 0; f < design.between_count; ++f) {
-        if (design.factors[f].nested_in.any()) nested.push_back(f);
-    }
-    std::ranges::stable_sort(nested, std::greater{}, [&](int f) {
         FactorSet one;
         one.set(f);
-        return design.nesting_of(one).count();
-    });
+        const FactorSet outer = design.nesting_of(one) & design.between_factors();
+        if (outer.any()) nested.push_back({f, outer});
+    }
+    std::ranges::stable_sort(nested, std::greater{},
+                             [](const NestedFactor& n) { return n.outer.count(); });
     return nested;
 }
 
@@ -190,38 +196,68 @@ std::vector<char> reached(std::span<const double> weight, const CellPositions& c
     return marks;
 }
 
-/// Shares the weight of the filled levels of `factor` equally, where `averaged` holds the factors
-/// already shared out.
+/// Shares the weight of a nested factor equally among the inner levels that its outer levels have
+/// beside every combination of the crossed factors found there, where `averaged` holds the factors
+/// already shared out. An inner level that one of those combinations lacks is an empty cell of the
+/// crossing, not a level that the nesting leaves out: it gets no weight at any of them, so that
+/// each level of a crossed factor is compared over the same inner levels.
 void share_out(std::span<double> weight, const CellPositions& cells, FactorSet averaged,
-               int factor) {
-    FactorSet wider = averaged;
-    wider.set(factor);
+               const NestedFactor& nested) {
+    FactorSet inner = averaged;
+    inner.set(nested.factor);
+    const FactorSet crossed = ~(inner | nested.outer);
+    const FactorSet outer_only = inner | crossed;          // a position of the outer levels
+    const FactorSet outer_and_level = averaged | crossed;  // ... and of the inner level
+    const FactorSet outer_and_crossed = inner;
+
     const std::vector<char> units = reached(weight, cells, averaged);
-    std::vector<int> filled_levels(cells.cells());
+    std::vector<char> crossing_seen(cells.cells());
+    std::vector<char> level_seen(cells.cells());
+    std::vector<int> crossings(cells.cells());  // by outer levels
+    std::vector<int> holders(cells.cells());    // crossings with the level, by outer and level
     for (int unit = 0; unit < cells.cells(); ++unit) {
-        if (units[unit]) ++filled_levels[cells.with_first_levels(unit, wider)];
+        if (!units[unit]) continue;
+        const int crossing = cells.with_first_levels(unit, outer_and_crossed);
+        if (!crossing_seen[crossing]) {
+            crossing_seen[crossing] = 1;
+            ++crossings[cells.with_first_levels(unit, outer_only)];
+        }
+        ++holders[cells.with_first_levels(unit, outer_and_level)];
+    }
+    const auto common = [&](int cell) {
+        const int level = cells.with_first_levels(cell, outer_and_level);
+        return holders[level] == crossings[cells.with_first_levels(cell, outer_only)];
+    };
+    std::vector<int> common_levels(cells.cells());
+    for (int unit = 0; unit < cells.cells(); ++unit) {
+        const int level = cells.with_first_levels(unit, outer_and_level);
+        if (!units[unit] || level_seen[level]) continue;
+        level_seen[level] = 1;
+        if (common(unit)) ++common_levels[cells.with_first_levels(unit, outer_only)];
     }
     for (int g = 0; g < cells.cells(); ++g) {
-        if (weight[g] > 0) weight[g] /= filled_levels[cells.with_first_levels(g, wider)];
+        if (weight[g] <= 0) continue;
+        weight[g] =
+            common(g) ? weight[g] / common_levels[cells.with_first_levels(g, outer_only)] : 0;
     }
 }
 
 /// A row that sums over a nested factor compares the plain averages of the inner levels that exist
 /// at each level of the factors around it: levels that a nesting leaves out are not empty cells.
 /// The weight of a filled cell is the product, over the nested factors averaged innermost first, of
-/// 1 over the number of filled inner levels beside it. A combination of the remaining factors
-/// without any filled cell is an empty cell, and keeps its coefficients for the rules of empty
-/// cells.
+/// 1 over the number of inner levels beside it that every crossed combination has. A combination of
+/// the remaining factors without such a level is an empty cell, and keeps its coefficients for the
+/// rules of empty cells.
 void average_over_nested_levels(std::span<double> row, const CellTable& table,
-                                const CellPositions& cells, std::span<const int> nested) {
+                                const CellPositions& cells, std::span<const NestedFactor> nested) {
     std::vector<double> weight(cells.cells());
     for (int g = 0; g < cells.cells(); ++g)
         weight[g] = is_empty(table, g) ? 0 : 1;
     FactorSet averaged;
-    for (const int factor : nested) {
-        if (!sums_over(row, cells, factor)) continue;
+    for (const NestedFactor& factor : nested) {
+        if (!sums_over(row, cells, factor.factor)) continue;
         share_out(weight, cells, averaged, factor);
-        averaged.set(factor);
+        averaged.set(factor.factor);
     }
     if (averaged.none()) return;
 
@@ -274,7 +310,7 @@ EmptyCellRule empty_cell_rule(const Effect& effect) {
 
 Matrix over_nested_levels(Matrix between, const CellTable& table) {
     const Design& design = table.design();
-    const std::vector<int> nested = nested_factors(design);
+    const std::vector<NestedFactor> nested = nested_factors(design);
     if (nested.empty() || table.filled_cells() == design.groups()) return between;
     const CellPositions cells(design);
     for (int r = 0; r < between.rows(); ++r)

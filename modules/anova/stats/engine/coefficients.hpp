@@ -37,9 +37,11 @@ enum class EmptyCellRule {
 EmptyCellRule empty_cell_rule(const Effect& effect);
 
 /// C with each row that sums over a nested factor made the same comparison of the plain averages
-/// of the inner levels that exist at each level of the factors around it. A combination of the
-/// other factors without any filled cell keeps its coefficients; so does C without nested factors
-/// or empty cells.
+/// of the inner levels that exist at each level of the factors around it. Where another factor is
+/// crossed with the nesting, only the inner levels that every combination of the crossed factors
+/// has there count, at each of those combinations alike; a filled cell of any other inner level
+/// gets 0. A combination of the other factors without such a level keeps its coefficients; so does
+/// C without nested factors or empty cells.
 Matrix over_nested_levels(Matrix between, const CellTable& table);
 
 /// Contrasts over the filled cells only.

@@ -95,7 +95,7 @@ TEST_F(ResultsMenu, TheKindOfCovariatesIsAskedAndDecidesTheErrorDf) {
 }
 
 TEST_F(ResultsMenu, AFixedCovariateNotesTheEffectsItLeavesUnadjusted) {
-    const std::string note = "The covariates do not adjust this effect";
+    const std::string note = "Covariates do not adjust this effect";
     repeated_measures("8-10", "c3<enter>");
     analyse("s1<enter><esc><esc><esc>");
     EXPECT_FALSE(was_shown(note));

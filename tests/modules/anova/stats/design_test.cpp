@@ -74,6 +74,33 @@ TEST(AnovaDesign, CapacityLimits) {
                 ElementsAre(3, 8, 6, 8, 8));
 }
 
+// The help's rule for "Design is too large": twice the groups, or the variables if more, times
+// the df of the largest effect, or the variables if more, pass 10,000. So a Latin square fits up
+// to 4 x 4 and a Greco-Latin one only 3 x 3.
+TEST(AnovaDesign, IsTooLargeWhereTheHelpSays) {
+    const struct {
+        int factors;
+        int levels;
+        int dependents;
+        bool fits;
+    } rows[] = {
+        {3, 4, 1, true},  {3, 5, 1, false},  {4, 3, 1, true},  {4, 4, 1, false},
+        {1, 71, 1, true}, {1, 72, 1, false}, {1, 2, 70, true}, {1, 2, 71, false},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(std::to_string(row.factors) + " x " + std::to_string(row.levels) + ", " +
+                     std::to_string(row.dependents));
+        const Design design = built({.between = std::vector(row.factors, between("A", row.levels)),
+                                     .dependent_count = row.dependents});
+        const auto df = static_cast<std::int64_t>(std::pow(row.levels - 1, row.factors));
+        const std::int64_t groups = design.groups();
+        const std::int64_t variables = row.dependents;
+        const bool rule = 2 * std::max(groups, variables) * std::max(df, variables) < 10000;
+        EXPECT_EQ(rule, row.fits);
+        EXPECT_EQ(design_fits(design), row.fits);
+    }
+}
+
 TEST(CellFinder, PlacesNestedCodesAndTheControlGroup) {
     CellFinder finder(built({.between = {between("A", 3), nested(between("B", 6), 2, "1")},
                              .dependent_count = 1,

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "modules/anova/stats/analyses/effect_means.hpp"
+#include "modules/anova/stats/analyses/planned_comparison.hpp"
 #include "modules/anova/stats/analyses/summary.hpp"
 #include "modules/anova/stats/inference/sphericity.hpp"
 #include "sample_tables.hpp"
@@ -290,8 +291,9 @@ TEST(Effects, OuterFactorOfANestingIsComparedOverAllItsLevels) {
     EXPECT_NEAR(means.rows[2].means.value()[0], 15.225, 1e-12);
 }
 
-// A x C with B nested in A, one case in each cell but one: at A1 C2 only B1 has cases. A level
-// of A is the plain average over C of the plain averages over B, in its mean as in its test.
+// A x C with B nested in A, one case in each cell but one: at A1 C2 only B1 has cases. B2 is an
+// empty cell of the crossing with C, not a level that the nesting leaves out, so A1 is the average
+// over C of B1 alone, in its mean as in its test, and the filled cell A1 C1 B2 weighs nothing.
 TEST(Effects, MeansOfAnOuterFactorAverageTheInnerLevelsFirst) {
     CellTable table(
         built({.between = {between("A", 2), between("C", 2), nested(between("B", 2), 2, "1")},
@@ -300,15 +302,68 @@ TEST(Effects, MeansOfAnOuterFactorAverageTheInnerLevelsFirst) {
     for (int cell = 0; cell < 8; ++cell) {
         if (cell != 3) table.add(cell, std::vector{values[cell]});
     }
+    EXPECT_TRUE(table.has_empty_cells());
     const MeansTable means = effect_means(table, effect(table, "1")).groups;
-    EXPECT_DOUBLE_EQ(means.rows[0].means.value()[0], ((1 + 3) / 2.0 + 8) / 2);
-    // One case a cell: the cells of A1 weigh 1/4, 1/4 and 1/2, so that its mean has 3/8 of a
-    // case's variance; A2's four cells of 1/4 give 1/4 of it.
-    EXPECT_DOUBLE_EQ(means.rows[0].effective_observations, 8 / 3.0);
+    EXPECT_DOUBLE_EQ(means.rows[0].means.value()[0], (1 + 8) / 2.0);
+    EXPECT_EQ(means.rows[0].observations, 2);
+    // One case a cell: A1's two cells of 1/2 give its mean 1/2 of a case's variance; A2's four
+    // cells of 1/4 give 1/4 of it.
+    EXPECT_DOUBLE_EQ(means.rows[0].effective_observations, 2);
     EXPECT_DOUBLE_EQ(means.rows[1].effective_observations, 4);
     const FTest a = f_of(tested(table, "1"));
     EXPECT_EQ(a.effect.df, 1);
-    EXPECT_NEAR(a.effect.ss, (5 - 23) * (5 - 23) / (3 / 8.0 + 1 / 4.0), 1e-9);
+    EXPECT_NEAR(a.effect.ss, (4.5 - 23) * (4.5 - 23) / (1 / 2.0 + 1 / 4.0), 1e-9);
+}
+
+// MASS::survey: pulse by smoking (4) and sex (2), exercise (3) nested in smoking; Occas/None has a
+// man and no woman. The sexes are compared on the smoking-exercise combinations that both have,
+// the exercise levels of each smoking level averaged first, and smoking over the same cells for
+// both sexes. R: car::linearHypothesis(lm(PULSE ~ 0 + cell), L), figures.R beside the data. With
+// 100 added where the exercise is None, the comparisons of the sexes keep their F.
+TEST(Effects, AFactorCrossedWithANestingIsComparedOnTheCellsAllItsLevelsHave) {
+    const auto survey = [](std::string dependent) {
+        return Study{"effects_survey",
+                     {.between = {between("SMOKE", 4), between("SEX", 2),
+                                  nested(between("EXER", 3), 3, "1")}},
+                     {std::move(dependent)}}
+            .table();
+    };
+    const CellTable table = survey("PULSE");
+    EXPECT_TRUE(table.has_empty_cells());
+    const struct {
+        const char* label;
+        double ss;
+        double f;
+        double p;
+        std::int64_t df;
+    } rows[] = {
+        {"2", 95.71098, 0.7466178, 0.3889288, 1},
+        {"12", 87.33528, 0.2270937, 0.8774300, 3},
+        {"1", 158.7673, 0.4128348, 0.7440210, 3},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.label);
+        const TestMatrices test = tested(table, row.label);
+        EXPECT_FALSE(test.filled_cell_averages);
+        const FTest f = f_of(test);
+        EXPECT_EQ(f.effect.df, row.df);
+        EXPECT_EQ(f.error.df, 150);
+        EXPECT_NEAR(f.effect.ss, row.ss, 5e-4);
+        EXPECT_NEAR(f.f.value(), row.f, 5e-7);
+        EXPECT_NEAR(f.p.value(), row.p, 5e-7);
+    }
+    EXPECT_NEAR(f_of(survey("NONE"), "2").f.value(), 0.7466178, 5e-7);
+    const auto planned =
+        test_planned_comparison(table, {.between = {{{1, 1, 1, 1}}, {{-1, 1}}, {{1, 1, 1}}}});
+    ASSERT_TRUE(planned);
+    EXPECT_NEAR(f_of(*planned).f.value(), 0.7466178, 5e-7);
+
+    const MeansTable sexes = effect_means(table, effect(table, "2")).groups;
+    EXPECT_NEAR(sexes.rows[0].means.value()[0], 73.7782, 5e-5);
+    const MeansTable smoking = effect_means(table, effect(table, "1")).groups;
+    const double smoking_means[] = {78.875, 73.81156, 73.6875, 74.98214};
+    for (int level = 0; level < 4; ++level)
+        EXPECT_NEAR(smoking.rows[level].means.value()[0], smoking_means[level], 5e-6);
 }
 
 // A cyclic 4 x 4 Latin square in its 64 cells, and 4 blocks of 3 of 4 treatments, one case a cell.

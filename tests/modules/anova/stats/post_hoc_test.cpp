@@ -284,6 +284,21 @@ TEST(PostHoc, OuterFactorOfANestingComparesTheAveragesOfItsInnerLevels) {
         {{lsd, 1, 2, 0.009206063952}, {lsd, 1, 3, 1.542936894e-05}, {lsd, 2, 3, 0.02993124314}});
 }
 
+// Pulse by smoking and sex, exercise nested in smoking, in MASS::survey: the sexes are compared on
+// the smoking-exercise combinations that both have, so that their LSD is the test of R's contrast,
+// car::linearHypothesis(lm(PULSE ~ 0 + cell), L), p = .3889288 (tests/data/anova/figures.R).
+TEST(PostHoc, AFactorCrossedWithANestingComparesTheCellsAllItsLevelsHave) {
+    const Study survey{
+        "effects_survey",
+        {.between = {between("SMOKE", 4), between("SEX", 2), nested(between("EXER", 3), 3, "1")}},
+        {"PULSE"}};
+    const CellTable table = survey.table();
+    const Effect sexes = effect(table, "2");
+    const PostHocMeans compared =
+        post_hoc_means(table, sexes, tested(table, "2"), effect_means(table, sexes).groups, 0);
+    expect_p_levels({compared.means, compared.error}, {{lsd, 1, 2, 0.3889288}});
+}
+
 // O'Brien and Kaiser, the first hour of each phase, by treatment. R: the pooled variance within
 // the treatments of one occasion, summary(lm(PRE1 ~ treat))$sigma^2, on 13 df; for two occasions
 // and two treatments, s_pre^2 / n_1 + s_post^2 / n_2 on 13 df; within a treatment the error of

@@ -82,6 +82,39 @@ TEST(Associations, AreThoseOfConvergedFits) {
     EXPECT_NEAR(effect_test(aids, "12").marginal->chi_square, 1.065329, 1e-4);
 }
 
+// Without delta some marginal tables have empty cells. The marginal test is that of the effect's
+// own table, with its df counted there, while the partial test keeps those of the whole table.
+// R 4.2.2: glm(poisson) of the sub-effects on each marginal table, in
+// tests/data/loglinear/figures.R.
+TEST(Associations, MarginalTestsAreThoseOfTheEffectsOwnMarginalTable) {
+    const struct {
+        Table (*table)();
+        const char* code;
+        double chi_square;
+        int df;
+        double p;
+    } rows[] = {
+        {cars93_table, "12", 39.4902658, 10, 2.082902e-05},
+        {cars93_table, "13", 18.3617931, 5, 0.00252554},
+        {cars93_table, "23", 0.4810516, 2, 0.7862144},
+        {titanic_table, "13", 148.3272817, 3, 6.04769e-32},
+        {titanic_table, "123", 4.6865463, 2, 0.09601286},
+        {titanic_table, "124", 65.1798310, 3, 4.590841e-14},
+        {titanic_table, "134", 29.2062869, 2, 4.549204e-07},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.code);
+        const AssociationTests tests = llm_test_k_factor_effects(row.table(), {.delta = 0});
+        ASSERT_EQ(tests.status, AssociationStatus::done);
+        const EffectTest& test = effect_test(tests, row.code);
+        EXPECT_EQ(test.marginal_df, row.df);
+        ASSERT_TRUE(test.marginal);
+        EXPECT_EQ(test.marginal->df, row.df);
+        EXPECT_NEAR(test.marginal->chi_square, row.chi_square, 5e-4);
+        EXPECT_NEAR(test.marginal->p, row.p, 5e-4 * row.p);
+    }
+}
+
 // The tests whose fits converge keep the figures of R; the others are left empty.
 TEST(Associations, AFitThatDoesNotConvergeEmptiesOnlyTheTestsThatNeedIt) {
     const AssociationTests tests = llm_test_k_factor_effects(aids2_table(), {.max_iterations = 10});

@@ -72,6 +72,10 @@ Table caith_table() {
     return {TableShape({5, 4}), counts};
 }
 
+Table cars93_table() {
+    return tabulate("loglinear/cars93", {{"TYPE", 6}, {"AIRBAGS", 3}, {"ORIGIN", 2}});
+}
+
 Table haireye_table() {
     return tabulate("loglinear/haireye", {{"HAIR", 4}, {"EYE", 4}, {"SEX", 2}}, "COUNT");
 }

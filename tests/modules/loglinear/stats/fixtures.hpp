@@ -13,6 +13,7 @@ Table admit_table();    ///< admit 2 x gender 2 x department 6
 Table aids2_table();    ///< state 2 x sex 2 x status 2 x hs 2 x age 2 x early 2 x survival 2
 Table birthwt_table();  ///< low 2 x race 3 x smoke 2 x ui 2, with two empty cells
 Table caith_table();    ///< hair 5 x eyes 4
+Table cars93_table();   ///< type 6 x airbags 3 x origin 2, with empty two-factor margins
 Table haireye_table();  ///< hair 4 x eye 4 x sex 2
 Table quine_table();    ///< eth 2 x sex 2 x age 4 x lrn 2, with four empty cells
 Table three7_table();   ///< seven factors of 3 levels, with a four-factor interaction
