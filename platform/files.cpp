@@ -139,8 +139,8 @@ std::optional<Replacement> Replacement::begin(std::string_view target, Links lin
         links == Links::follow ? behind_links(native_path(target)) : native_path(target);
     if (path.empty()) return std::nullopt;
     struct stat entry {};
-    const bool is_link = links == Links::replace && lstat(path.c_str(), &entry) == 0 &&
-                         S_ISLNK(entry.st_mode);
+    const bool is_link =
+        links == Links::replace && lstat(path.c_str(), &entry) == 0 && S_ISLNK(entry.st_mode);
     std::optional<Status> old;
     if (!is_link) old = status_of_path(path);
     if (old && (!S_ISREG(old->st_mode) || access(path.c_str(), W_OK) != 0)) return std::nullopt;

@@ -9,10 +9,10 @@
 #include "framework/console/session/module.hpp"
 #include "framework/data/dialogs/file_dialogs.hpp"
 #include "framework/data/files/file_header.hpp"
-#include "framework/output/listing/output_control.hpp"
 #include "framework/output/graph/codec/profile.hpp"
 #include "framework/output/graph/graph_files.hpp"
 #include "framework/output/graph/show_graph.hpp"
+#include "framework/output/listing/output_control.hpp"
 #include "platform/files.hpp"
 
 namespace zem {

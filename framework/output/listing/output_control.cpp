@@ -28,7 +28,8 @@ void open_printer() {
     if (control.printer_open) return;
     control.disk_listing.reset();
     // The printer is a file here, and it may lead to one that the system keeps.
-    if (const std::optional<std::string_view> kept = dat_listing_refusal(platform::printer_file())) {
+    if (const std::optional<std::string_view> kept =
+            dat_listing_refusal(platform::printer_file())) {
         con_beep();
         con_show_message_line(" The printer leads to " + std::string(*kept) + "; output is off.");
         switch_output_off();

@@ -87,8 +87,8 @@ void set_time_axis(XyGraph& graph, const SurvivalPlot& plot) {
     for (const double start : plot.interval_times)
         times.include(start);
     AxisScale& axis = graph.x_scale;
-    axis = out_scale_axis(
-        times, static_cast<int>(std::min(plot.interval_times.size(), MOST_TICKS)), NOT_NEGATIVE);
+    axis = out_scale_axis(times, static_cast<int>(std::min(plot.interval_times.size(), MOST_TICKS)),
+                          NOT_NEGATIVE);
     if (plot.extend_axis) axis.maximum += axis.step / 2;
 
     const std::vector<double> positions = label_positions(plot, axis);

@@ -37,8 +37,7 @@ std::optional<int> read_date(const Case& c, std::span<const int, 3> variables) {
 
 std::optional<double> read_value(const Case& c, int variable) {
     const double value = c.value(variable);
-    if (dat_variable(variable).is_missing(value) || dat_is_oversized(value))
-        return std::nullopt;
+    if (dat_variable(variable).is_missing(value) || dat_is_oversized(value)) return std::nullopt;
     return value;
 }
 

@@ -135,11 +135,10 @@ ResultsSheetCall parameter_sheet(const LifeTableFits& fits, HazardModel model) {
 ResultsSheetCall function_sheet(const LifeTable& table, const LifeTableFits& fits,
                                 HazardModel model, SurvivalFunction function) {
     const FunctionPage& page = page_of(function);
-    ResultsSheetCall sheet{
-        .titles = {with_model(page.sheet_title, model), WEIGHTS_NOTE},
-        .columns = {page.at_midpoints ? SheetColumn{"Mid-Pnt ", "Interval"}
-                                      : SheetColumn{"Start   ", "Interval"}},
-        .cell_width = RATE_CELL_WIDTH};
+    ResultsSheetCall sheet{.titles = {with_model(page.sheet_title, model), WEIGHTS_NOTE},
+                           .columns = {page.at_midpoints ? SheetColumn{"Mid-Pnt ", "Interval"}
+                                                         : SheetColumn{"Start   ", "Interval"}},
+                           .cell_width = RATE_CELL_WIDTH};
     for (std::size_t i = 0; i < table.intervals.size(); ++i) {
         const LifeTableInterval& interval = table.intervals[i];
         const SheetCell time = page.at_midpoints && !interval.midpoint
@@ -159,14 +158,14 @@ ResultsSheetCall function_sheet(const LifeTable& table, const LifeTableFits& fit
 GraphRecord function_plot(const LifeTable& table, const LifeTableFits& fits, HazardModel model,
                           SurvivalFunction function, const LifeTableForm& form) {
     const FunctionPage& page = page_of(function);
-    SurvivalPlot plot{.texts = {.titles = {std::string(page.observed_title)},
-                                .x_caption = page.at_midpoints ? "Interval Midpoint"
-                                                               : "Interval Start",
-                                .y_caption = std::string(page.y_caption)},
-                      .series = function_series(table, fits, model, function),
-                      .extend_axis = form.extend_axis,
-                      .label_negative_starts = form.label_negative_starts,
-                      .values = page.values};
+    SurvivalPlot plot{
+        .texts = {.titles = {std::string(page.observed_title)},
+                  .x_caption = page.at_midpoints ? "Interval Midpoint" : "Interval Start",
+                  .y_caption = std::string(page.y_caption)},
+        .series = function_series(table, fits, model, function),
+        .extend_axis = form.extend_axis,
+        .label_negative_starts = form.label_negative_starts,
+        .values = page.values};
     if (fits.any_usable(model)) {
         plot.texts.titles = {std::string(page.plot_title), with_model("Model: ", model),
                              WEIGHTS_NOTE};
