@@ -47,6 +47,24 @@ int classes_beyond_limits(int made) {
     return std::max({0, FEWEST_CLASSES - made, made - MOST_CLASSES});
 }
 
+/// The classes of one width from a multiple of it, when they hold every value: for other values
+/// 12 to 20 of them, for whole values of a whole width as many as it takes.
+std::optional<HistogramClasses> classes_of_width(std::span<const double> sorted, double width,
+                                                 bool whole) {
+    if (whole && (width < 1 || width != std::trunc(width))) return std::nullopt;
+    const double low = std::floor(sorted.front() / width) * width;
+    const double room = whole ? 2 * MOST_CLASSES + 1 : MOST_CLASSES + 1;
+    HistogramClasses classes = out_count_in_classes(sorted, {low, low + room * width, width});
+    double counted = 0;
+    for (const GraphPoint& count : classes.counts)
+        counted += count.y;
+    const int made = class_count(classes);
+    if (counted != static_cast<double>(sorted.size())) return std::nullopt;
+    if (!whole && classes_beyond_limits(made) != 0) return std::nullopt;
+    classes.axis.maximum = low + made * width;
+    return classes;
+}
+
 /// 12 to 20 classes of a round width from a multiple of it, as near as the roundest widths allow
 /// to a third of the number of values less one. Whole values get a whole width, and where none
 /// gives 12 to 20 classes, the count nearest to them. Empty when no value differs from the others.
@@ -56,7 +74,8 @@ std::optional<HistogramClasses> srg_histogram_classes(std::span<const double> so
     const bool whole = out_all_whole(sorted);
     const int planned = out_planned_classes(sorted.size());
     const double decade = std::floor(std::log10(range / planned));
-    const auto distance = [&](int made) {
+    const auto distance = [&](const HistogramClasses& classes) {
+        const int made = class_count(classes);
         return std::pair(classes_beyond_limits(made), std::abs(made - planned));
     };
 
@@ -65,25 +84,14 @@ std::optional<HistogramClasses> srg_histogram_classes(std::span<const double> so
     for (const int tier_end : TIER_ENDS) {
         for (int i = tier_start; i < tier_end; ++i) {
             for (const double power : {decade - 1, decade, decade + 1}) {
-                const double width = MANTISSAS[i] * std::pow(10.0, power);
-                if (whole && (width < 1 || width != std::trunc(width))) continue;
-                const double low = std::floor(sorted.front() / width) * width;
-                const double room = whole ? 2 * MOST_CLASSES + 1 : MOST_CLASSES + 1;
-                HistogramClasses classes =
-                    out_count_in_classes(sorted, {low, low + room * width, width});
-                double counted = 0;
-                for (const GraphPoint& count : classes.counts)
-                    counted += count.y;
-                const int made = class_count(classes);
-                const bool fits = counted == static_cast<double>(sorted.size()) &&
-                                  (whole || classes_beyond_limits(made) == 0);
-                if (fits && (!best || distance(made) < distance(class_count(*best)))) {
-                    classes.axis.maximum = low + made * width;
+                auto classes =
+                    classes_of_width(sorted, MANTISSAS[i] * std::pow(10.0, power), whole);
+                if (classes && (!best || distance(*classes) < distance(*best))) {
                     best = std::move(classes);
                 }
             }
         }
-        if (best && (!whole || classes_beyond_limits(class_count(*best)) == 0)) return best;
+        if (best && classes_beyond_limits(class_count(*best)) == 0) return best;
         tier_start = tier_end;
     }
     return best;

@@ -100,6 +100,39 @@ bool is_count(const Variable& variable, double value) {
     return !variable.is_missing(value) && std::abs(value) <= LARGEST_FREQUENCY;
 }
 
+struct TypedTableFill {
+    std::size_t cells;
+    std::size_t filled;
+    std::int64_t filled_at;  ///< the case that holds the last cell
+    bool negative;
+};
+
+struct TypedTableEnd {
+    CountingEnd end;
+    MissingCount missing;
+};
+
+/// How the reading of a typed table ended: a case left out before its last cell, a missing count,
+/// a file that ended before the table was full, a negative count or values past its end.
+TypedTableEnd typed_table_end(const TypedTablePass& pass, const TypedTableFill& fill,
+                              MissingCount missing) {
+    const bool full = fill.filled == fill.cells;
+    if (pass.end == PassEnd::broken) return {CountingEnd::broken, missing};
+    const std::int64_t passed_over = pass.first_passed_over;
+    if (passed_over > 0 && (!full || passed_over < fill.filled_at)) {
+        return {CountingEnd::case_passed_over, {.case_number = passed_over}};
+    }
+    if (missing.variable > 0) return {CountingEnd::missing_count, missing};
+    if (!full) {
+        return {CountingEnd::too_few_counts,
+                {.case_number = dat_current_file().case_count(),
+                 .counts = static_cast<std::int64_t>(fill.filled)}};
+    }
+    if (fill.negative) return {CountingEnd::negative_frequency, missing};
+    return {pass.end == PassEnd::stopped ? CountingEnd::surplus_values : CountingEnd::complete,
+            missing};
+}
+
 /// The values of the chosen variables in cell order, each case once and none passed over: the
 /// counts of a typed table are what they are, so no weight repeats them, and a missing count or a
 /// case left out would move every later count into the wrong cell. Missing values behind the last
@@ -123,24 +156,13 @@ CountedTable llm_read_cell_frequencies(const LoglinSpec& spec, Table counts) {
         }
         return true;
     });
-    const bool full = filled == counts.size();
-    const std::int64_t passed_over = pass.first_passed_over;
-    const auto end = [&] {
-        if (pass.end == PassEnd::broken) return CountingEnd::broken;
-        if (passed_over > 0 && (!full || passed_over < filled_at)) {
-            missing = {.case_number = passed_over};
-            return CountingEnd::case_passed_over;
-        }
-        if (missing.variable > 0) return CountingEnd::missing_count;
-        if (!full) {
-            missing = {.case_number = dat_current_file().case_count(),
-                       .counts = static_cast<std::int64_t>(filled)};
-            return CountingEnd::too_few_counts;
-        }
-        if (counts.minimum() < 0) return CountingEnd::negative_frequency;
-        return pass.end == PassEnd::stopped ? CountingEnd::surplus_values : CountingEnd::complete;
-    }();
-    return {.counts = std::move(counts), .end = end, .missing = missing};
+    const TypedTableEnd end = typed_table_end(pass,
+                                              {.cells = counts.size(),
+                                               .filled = filled,
+                                               .filled_at = filled_at,
+                                               .negative = counts.minimum() < 0},
+                                              missing);
+    return {.counts = std::move(counts), .end = end.end, .missing = end.missing};
 }
 
 CountingEnd llm_tabulate_coded_data(const LoglinSpec& spec, Table& counts) {
