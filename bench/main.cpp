@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <iomanip>
 #include <iostream>
 #include <limits>
@@ -98,14 +99,21 @@ std::vector<Benchmark> long_passes(std::int64_t cases) {
     };
 }
 
+/// The programs of an earlier version, built apart, to be timed beside these; empty for none.
+std::string earlier_programs() {
+    const char* folder = std::getenv("ZEM_BENCH_EARLIER");
+    return folder == nullptr ? std::string() : folder;
+}
+
 /// The whole process, from its start to its exit: the shortest time and the largest memory.
-test::ProcessCost measure(const Benchmark& benchmark) {
+test::ProcessCost measure(const Benchmark& benchmark, std::string_view programs = ZEM_BIN_DIR) {
     test::ProcessCost best{.seconds = std::numeric_limits<double>::infinity(), .peak_kilobytes = 0};
     for (int repetition = 0; repetition < REPETITIONS; ++repetition) {
         const test::ProgramRun run =
             test::run_program({.program = benchmark.program,
                                .data_file = DATA_FILE,
-                               .keys = benchmark.keys + repeated("<esc>", 8)});
+                               .keys = benchmark.keys + repeated("<esc>", 8),
+                               .programs_folder = programs});
         if (run.end_word <= MODULE_END_ZCL_ERROR ||
             run.listing.find(benchmark.evidence) == std::string::npos) {
             throw std::runtime_error(benchmark.name + ": no result\n" + run.error_screen +
@@ -137,6 +145,7 @@ void print_heading() {
     for (const char* title : {"ms", "peak MB", "bare ms", "ratio"}) {
         std::cout << std::setw(FIGURE_WIDTH) << title;
     }
+    if (!earlier_programs().empty()) std::cout << std::setw(FIGURE_WIDTH) << "before";
     std::cout << '\n';
 }
 
@@ -148,6 +157,10 @@ void print_row(const Benchmark& benchmark) {
     if (benchmark.bare_loop != nullptr) {
         const double bare = bare_seconds(benchmark);
         figures.insert(figures.end(), {1000 * bare, cost.seconds / bare});
+        // The same pass by the earlier programs, in ms, beside these.
+        if (const std::string earlier = earlier_programs(); !earlier.empty()) {
+            figures.push_back(1000 * measure(benchmark, earlier).seconds);
+        }
     }
     std::cout << std::left << std::setw(NAME_WIDTH) << benchmark.name << std::right << std::fixed
               << std::setprecision(1);

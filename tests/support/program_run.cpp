@@ -108,8 +108,8 @@ ProgramRun run_program(const ProgramCall& call) {
     fs::remove(SCREEN_DUMP_NAME);
     const std::set<fs::path> older_graphs = graph_files();
 
-    const ProcessEnd end =
-        run_without_terminal(ZEM_BIN_DIR "/" + std::string(call.program), call.seconds_allowed);
+    const ProcessEnd end = run_without_terminal(
+        std::string(call.programs_folder) + "/" + std::string(call.program), call.seconds_allowed);
     const StoredSession left = con_parse_state_file(read_file(STATE_FILE_NAME));
     ProgramRun run{.exit_code = end.exit_code,
                    .end_word = left.session.module_end_word,

@@ -19,6 +19,7 @@ struct ProgramCall {
     int spawn_mode = 0;
     bool plain_macro = false;  ///< the keys are played as a macro, which a beep does not end
     unsigned seconds_allowed = 100;
+    std::string_view programs_folder = ZEM_BIN_DIR;  ///< where the program is built
 };
 
 /// What a whole process took. It is there for the benchmark; no test looks at it.
