@@ -148,9 +148,10 @@ TEST_F(ModuleOnTerminal, BothRoutesDrawAndSaveAGraphAndGiveTheScreenBack) {
         ASSERT_TRUE(press("s", "Saved as meta000"));
         ASSERT_TRUE(press(" ", RESULTS_PROMPT));
         EXPECT_THAT(run->screen(), HasSubstr("p - Product-limit survival analysis"));
-        EXPECT_EQ(fs::exists("LASTPLOT.ZGX"), route == SpawnMode::swapping);
     }
     EXPECT_EQ(read_file("meta0000.svg"), read_file("meta0001.svg"));
+    // For the graph viewer of the hot-key menu.
+    EXPECT_TRUE(fs::exists("LASTPLOT.ZGX"));
 }
 
 TEST_F(ModuleOnTerminal, AKeyTypedWhileTheGraphProgramEndsIsNotLost) {

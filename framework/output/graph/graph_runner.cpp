@@ -143,16 +143,19 @@ bool out_show_graph_shared(RecordImage& record) {
     return StateRunner(record).run();
 }
 
-bool out_show_graph_file(RecordImage& record, GraphDestination destination) {
-    merge_profile(record);
+bool out_keep_plot_file(const RecordImage& record) {
     const std::optional<std::string> plot = record.plot_file();
-    // The plot file takes the place of an earlier one, and of no other file.
     const std::optional<KeptFile> kept = dat_kept_file(PLOT_FILE_NAME);
     const std::optional<FileUnit>& listing = out_control().disk_listing;
     const bool taken = (kept && *kept != KeptFile::plot_file) ||
                        dat_has_file_signature(PLOT_FILE_NAME) ||
                        (listing && listing->file.is_named(PLOT_FILE_NAME));
-    if (taken || !plot || !out_write_graph_file(PLOT_FILE_NAME, *plot)) {
+    return !taken && plot && out_write_graph_file(PLOT_FILE_NAME, *plot);
+}
+
+bool out_show_graph_file(RecordImage& record, GraphDestination destination) {
+    merge_profile(record);
+    if (!out_keep_plot_file(record)) {
         out_graph_error(" plot file write ");
         return false;
     }

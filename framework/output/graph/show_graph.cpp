@@ -44,9 +44,11 @@ bool display(const GraphSetting& setting) {
     // A printed graph is saved as a picture of its own and takes no paper; the listing goes on
     // on a page of its own after it.
     if (setting.destination == GraphDestination::printer) out_new_page();
-    const bool shown = setting.route == GraphRoute::shared_record
-                           ? out_show_graph_shared(*record_image)
-                           : out_show_graph_file(*record_image, setting.destination);
+    const bool shared = setting.route == GraphRoute::shared_record;
+    const bool shown = shared ? out_show_graph_shared(*record_image)
+                              : out_show_graph_file(*record_image, setting.destination);
+    // The graph viewer of the hot-key menu shows the last graph, whichever way it went.
+    if (shown && shared) out_keep_plot_file(*record_image);
     con_park_cursor();
     // A graph on the screen has used up what was typed ahead; a key waiting now is meant for us.
     if (setting.destination != GraphDestination::screen) con_flush_keyboard();
