@@ -241,7 +241,8 @@ void out_show_normal_fit(HistogramGraph& histogram, const NormalFit& fit, Range 
     shown.include(marks.minimum);
     shown.include(marks.maximum);
     axis = out_keep_within(axis, shown, possible);
-    histogram.curve = out_normal_curve(fit, axis);
+    // Over the axis as it is drawn, a class beyond the last boundary.
+    histogram.curve = out_normal_curve(fit, {axis.minimum, axis.maximum + axis.step, axis.step});
 }
 
 GraphRecord out_sum_scores_histogram(const BarGraph& graph) {

@@ -147,7 +147,7 @@ TEST(NormalHistogram, ShowsBothMarkersAndTheWholeCurve) {
     EXPECT_DOUBLE_EQ(graph.series[2].points.front().x, fit.mean + reach);
     const std::vector<GraphPoint>& curve = graph.series[3].points;
     EXPECT_EQ(curve.front().x, axis.minimum);
-    EXPECT_GE(curve.back().x, axis.maximum - axis.step);
+    EXPECT_GE(curve.back().x, axis.maximum) << "to the end of the axis drawn";
 
     const GraphRecord flat = histogram_of({4, 4, 4, 4});
     EXPECT_EQ(flat.series.size(), 1U) << "no curve to draw, and no legend for it";
