@@ -305,5 +305,23 @@ TEST_F(ModuleMenuPanel, ANewFileIsNeverTheDataFileAndOverwritesOnlyWithLeave) {
     EXPECT_TRUE(was_shown(" OVERWRITE? (Y/N)"));
 }
 
+// A saved table or classification never replaces a file that the system keeps, in this folder
+// or in another program's.
+TEST_F(ModuleMenuPanel, ANewFileIsNeverAKeptFile) {
+    std::filesystem::create_directory("other");
+    for (const char* name :
+         {"meta0000.svg", "LASTPLOT.ZGX", "config.gra", "other/conf_zem", "other/zemAlt01.mac"}) {
+        test::write_file(name, "kept");
+    }
+    type(
+        "meta0000.svg<enter><ctrl_backspace>lastplot.zgx<enter><ctrl_backspace>config.gra<enter>"
+        "<ctrl_backspace>other/conf_zem.<enter><ctrl_backspace>other/zemalt01.mac<enter>"
+        "<ctrl_backspace>table.ZEM<enter><enter>");
+    const auto file = dat_enter_new_file_name({.prompt = "Table", .default_name = "noname"});
+    ASSERT_TRUE(file);
+    EXPECT_EQ(file->name, "table.ZEM");
+    EXPECT_EQ(beeps(), 5);
+}
+
 }  // namespace
 }  // namespace zem
