@@ -105,22 +105,40 @@ std::string earlier_programs() {
     return folder == nullptr ? std::string() : folder;
 }
 
-/// The whole process, from its start to its exit: the shortest time and the largest memory.
-test::ProcessCost measure(const Benchmark& benchmark, std::string_view programs = ZEM_BIN_DIR) {
-    test::ProcessCost best{.seconds = std::numeric_limits<double>::infinity(), .peak_kilobytes = 0};
-    for (int repetition = 0; repetition < REPETITIONS; ++repetition) {
-        const test::ProgramRun run =
-            test::run_program({.program = benchmark.program,
-                               .data_file = DATA_FILE,
-                               .keys = benchmark.keys + repeated("<esc>", 8),
-                               .programs_folder = programs});
-        if (run.end_word <= MODULE_END_ZCL_ERROR ||
-            run.listing.find(benchmark.evidence) == std::string::npos) {
-            throw std::runtime_error(benchmark.name + ": no result\n" + run.error_screen +
-                                     run.listing);
+/// One run of the whole process, from its start to its exit.
+test::ProcessCost run_once(const Benchmark& benchmark, std::string_view programs) {
+    const test::ProgramRun run = test::run_program({.program = benchmark.program,
+                                                    .data_file = DATA_FILE,
+                                                    .keys = benchmark.keys + repeated("<esc>", 8),
+                                                    .programs_folder = programs});
+    if (run.end_word <= MODULE_END_ZCL_ERROR ||
+        run.listing.find(benchmark.evidence) == std::string::npos) {
+        throw std::runtime_error(benchmark.name + ": no result\n" + run.error_screen + run.listing);
+    }
+    return run.cost;
+}
+
+/// The shortest time and the largest memory of the runs by these programs, and, where earlier
+/// programs are given, the shortest time of theirs. The two take turns, so that what else the
+/// machine does falls on both alike.
+struct Measured {
+    test::ProcessCost cost;
+    double earlier_seconds = std::numeric_limits<double>::infinity();
+};
+
+Measured measure(const Benchmark& benchmark, bool with_earlier) {
+    constexpr int PAIRED_REPETITIONS = 15;
+    Measured best{
+        .cost = {.seconds = std::numeric_limits<double>::infinity(), .peak_kilobytes = 0}};
+    const int repetitions = with_earlier ? PAIRED_REPETITIONS : REPETITIONS;
+    for (int repetition = 0; repetition < repetitions; ++repetition) {
+        const test::ProcessCost cost = run_once(benchmark, ZEM_BIN_DIR);
+        best.cost = {std::min(best.cost.seconds, cost.seconds),
+                     std::max(best.cost.peak_kilobytes, cost.peak_kilobytes)};
+        if (with_earlier) {
+            best.earlier_seconds =
+                std::min(best.earlier_seconds, run_once(benchmark, earlier_programs()).seconds);
         }
-        best = {std::min(best.seconds, run.cost.seconds),
-                std::max(best.peak_kilobytes, run.cost.peak_kilobytes)};
     }
     return best;
 }
@@ -151,16 +169,16 @@ void print_heading() {
 
 void print_row(const Benchmark& benchmark) {
     write_synthetic_data(DATA_FILE, benchmark.data);
-    const test::ProcessCost cost = measure(benchmark);
+    const bool with_earlier = benchmark.bare_loop != nullptr && !earlier_programs().empty();
+    const Measured measured = measure(benchmark, with_earlier);
+    const test::ProcessCost& cost = measured.cost;
     std::vector<double> figures{1000 * cost.seconds,
                                 static_cast<double>(cost.peak_kilobytes) / 1024};
     if (benchmark.bare_loop != nullptr) {
         const double bare = bare_seconds(benchmark);
         figures.insert(figures.end(), {1000 * bare, cost.seconds / bare});
         // The same pass by the earlier programs, in ms, beside these.
-        if (const std::string earlier = earlier_programs(); !earlier.empty()) {
-            figures.push_back(1000 * measure(benchmark, earlier).seconds);
-        }
+        if (with_earlier) figures.push_back(1000 * measured.earlier_seconds);
     }
     std::cout << std::left << std::setw(NAME_WIDTH) << benchmark.name << std::right << std::fixed
               << std::setprecision(1);
@@ -178,9 +196,15 @@ int main() {
     try {
         const zem::test::WorkFolder folder;
         print_heading();
+        // ZEM_BENCH_ONLY=log-linear times only the rows whose names hold that text.
+        const char* only = std::getenv("ZEM_BENCH_ONLY");
         for (const auto& group :
              {at_their_limits(), long_passes(MILLION), long_passes(10 * MILLION)}) {
-            std::ranges::for_each(group, print_row);
+            for (const Benchmark& benchmark : group) {
+                if (only == nullptr || benchmark.name.find(only) != std::string::npos) {
+                    print_row(benchmark);
+                }
+            }
         }
     } catch (const std::exception& error) {
         std::cerr << error.what() << '\n';

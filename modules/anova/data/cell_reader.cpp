@@ -1,5 +1,6 @@
 #include "modules/anova/data/cell_reader.hpp"
 
+#include <cmath>
 #include <limits>
 #include <optional>
 #include <vector>
@@ -29,23 +30,29 @@ public:
         bool complete = true;
         oversized_ = false;
         for (std::size_t i = 0; i < columns_.size(); ++i) {
-            values_[i] = c.value(columns_[i].number);
-            const bool missing = columns_[i].variable->is_missing(values_[i]);
-            const bool oversized = !missing && dat_is_oversized(values_[i]);
-            if (missing || oversized) {
-                values_[i] = std::numeric_limits<double>::quiet_NaN();
-                complete = false;
+            const double value = c.value(columns_[i].number);
+            values_[i] = value;
+            // What is no number fails the test as well; the few values that fail are looked at
+            // again.
+            if (std::abs(value) <= LARGEST_VALID_VALUE &&
+                value != columns_[i].variable->missing_code) [[likely]] {
+                continue;
             }
-            oversized_ = oversized_ || oversized;
+            oversized_ = oversized_ || !columns_[i].variable->is_missing(value);
+            values_[i] = std::numeric_limits<double>::quiet_NaN();
+            complete = false;
         }
         return complete;
     }
 
     /// The codes of the case, a value a few units of its last place from a whole number taken as
-    /// that number.
+    /// that number; a missing one is held as NaN, which meets no code.
     void take_codes(const Case& c) {
         for (std::size_t i = 0; i < columns_.size(); ++i) {
-            values_[i] = dat_near_whole(c.value(columns_[i].number));
+            const double value = c.value(columns_[i].number);
+            values_[i] = columns_[i].variable->is_missing(value)
+                             ? std::numeric_limits<double>::quiet_NaN()
+                             : dat_near_whole(value);
         }
     }
 

@@ -42,19 +42,23 @@ ObservationReader::ObservationReader(const DiscrimSpec& spec, std::span<const in
 std::optional<Observation> ObservationReader::read(const Case& source) {
     last_group_ = dsc_find_group(source);
     last_oversized_ = false;
-    bool deleted = false;
-    for (std::size_t i = 0; i < columns_.size() && !deleted; ++i) {
+    for (std::size_t i = 0; i < columns_.size(); ++i) {
         const Column& column = columns_[i];
         const double value = source.value(column.number);
-        // What is not a number fails the second test as well.
-        const bool present = value != column.missing_code && !std::isnan(value);
-        const bool valid = present && std::abs(value) <= LARGEST_VALID_VALUE;
-        last_oversized_ = last_oversized_ || (present && !valid);
-        deleted = !valid && !substitute_;
-        values_[i] = valid ? value : column.mean;
+        // What is no number fails the test as well; the few values that fail are looked at again.
+        if (std::abs(value) <= LARGEST_VALID_VALUE && value != column.missing_code) [[likely]] {
+            values_[i] = value;
+            continue;
+        }
+        last_oversized_ = last_oversized_ ||
+                          (std::abs(value) > LARGEST_VALID_VALUE && value != column.missing_code);
+        if (!substitute_) {
+            if (last_oversized_) ++oversized_cases_;
+            return std::nullopt;
+        }
+        values_[i] = column.mean;
     }
     if (last_oversized_) ++oversized_cases_;
-    if (deleted) return std::nullopt;
     return Observation{.source = &source, .group = last_group_, .values = values_};
 }
 

@@ -42,12 +42,17 @@ CellFinder::Coder CellFinder::coder_of(const Factor& factor, std::size_t stride,
                 .size = size,
                 .missing_code = variable.missing_code,
                 .first = lowest - 1,
+                .first_half = 2 * (lowest - 1),
                 .below = lowest - 1.0,
                 .above = highest + 1.0,
                 .offsets = std::vector(static_cast<std::size_t>(highest - lowest + 3), NO_CELL)};
     for (std::size_t level = factor.codes.size(); level-- > 0;) {
         coder.offsets[static_cast<std::size_t>(factor.codes[level] - coder.first)] =
             static_cast<std::uint32_t>(level * stride);
+    }
+    coder.half_offsets.assign(2 * coder.offsets.size(), TO_CHECK);
+    for (std::size_t place = 0; place < coder.offsets.size(); ++place) {
+        coder.half_offsets[2 * place] = coder.offsets[place];
     }
     return coder;
 }

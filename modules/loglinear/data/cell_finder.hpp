@@ -54,18 +54,26 @@ public:
 private:
     /// Beyond any cell, and small enough that every factor can add it.
     static constexpr std::uint32_t NO_CELL = std::uint32_t{1} << 24;
-    static_assert(MAX_FACTORS * (NO_CELL + MAX_TABLE_CELLS) <= UINT32_MAX);
+    /// Beyond that again: a value that is not whole, which the checked index looks at.
+    static constexpr std::uint32_t TO_CHECK = std::uint32_t{1} << 28;
+    static_assert(MAX_FACTORS * (TO_CHECK + NO_CELL + MAX_TABLE_CELLS) <= UINT32_MAX);
 
     struct Coder {
         std::size_t number;
         ValueSize size;
         double missing_code;
-        std::int64_t first;  ///< the whole number below the lowest code
-        double below;        ///< the first, as a value
-        double above;        ///< the whole number above the highest code
+        std::int64_t first;       ///< the whole number below the lowest code
+        std::int64_t first_half;  ///< twice the first
+        double below;             ///< the first, as a value
+        double above;             ///< the whole number above the highest code
         /// What each whole number from the first to the one above the highest code adds to the
         /// index of the cell: NO_CELL for those that are no code.
         std::vector<std::uint32_t> offsets;
+        /// The same for each half from the first on: the whole part of twice a value is even for
+        /// a value whose distance from its whole part is below one half, and then its offset
+        /// stands there; at the odd halves stands TO_CHECK, since such a value may lie a last bit
+        /// below the next whole number. Twice a value is exact.
+        std::vector<std::uint32_t> half_offsets;
     };
 
     static Coder coder_of(const Factor& factor, std::size_t stride, const Variable& variable,
@@ -83,13 +91,16 @@ private:
         return index;
     }
 
-    /// Within the whole numbers beside the lowest and the highest code, the whole part of a value
-    /// is a place of the offsets; outside them, and for a NaN, it is no code.
+    /// Within the whole numbers beside the lowest and the highest code, the whole part of twice a
+    /// value is a place of the half offsets; outside them, and for a NaN, it is no code. A value
+    /// that falls on an odd half may lie a last bit below a whole number; its case is looked at
+    /// again by the checked index, so that whole values pass without a test of their own.
     static std::uint32_t direct_offset(const Coder& coder, std::span<const double> values) {
         const double value = values[coder.number];
         if (!(value > coder.below && value < coder.above)) return NO_CELL;
-        const auto place = static_cast<std::size_t>(whole_part(coder, value) - coder.first);
-        return coder.offsets[place];
+        const auto place =
+            static_cast<std::size_t>(static_cast<std::int64_t>(value + value) - coder.first_half);
+        return coder.half_offsets[place];
     }
 
     std::uint32_t direct_index(std::span<const double> values) const {
@@ -97,14 +108,19 @@ private:
         for (const Coder& coder : coders_) {
             index += direct_offset(coder, values);
         }
-        return index;
+        return index < TO_CHECK ? index : checked_index(values);
     }
 
     /// The same for a number of factors known when compiling, without a loop.
     template <std::size_t... Factor>
     std::uint32_t direct_index(std::span<const double> values,
                                std::index_sequence<Factor...>) const {
-        return (direct_offset(coders_[Factor], values) + ...);
+        const std::uint32_t index = (direct_offset(coders_[Factor], values) + ...);
+        // One test in the common case, where the index is a cell.
+        if (index >= NO_CELL) [[unlikely]] {
+            return index >= TO_CHECK ? checked_index(values) : index;
+        }
+        return index;
     }
 
     template <std::size_t Factors, typename Pass>
@@ -118,7 +134,7 @@ private:
     }
 
     /// Tests each value for the limits and the missing-data code first.
-    std::uint32_t checked_index(std::span<const double> values) const;
+    [[gnu::pure]] std::uint32_t checked_index(std::span<const double> values) const;
 
     /// What a value adds to the index of the cell, whether or not it is the missing-data code.
     static std::uint32_t checked_offset(const Coder& coder, double value);

@@ -28,6 +28,7 @@ CellFinder finder_for(const LoglinSpec& spec, const TableShape& shape) {
 /// only summed here. A weight that would be no frequency leaves its case out, as it does in a
 /// frequency variable.
 double observations_in(const Case& c) {
+    if (c.weight < 2) return 1;
     return c.weight > LARGEST_FREQUENCY ? 0 : dat_copies_of_weight(c.weight);
 }
 

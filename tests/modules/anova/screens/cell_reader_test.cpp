@@ -56,6 +56,29 @@ TEST_F(CellReader, NamesTheSubjectThatIsOnlyHalfInTheControlGroup) {
     EXPECT_EQ(failure_message(failure), "INVALID CELL INDEX, SUBJ.        4");
 }
 
+// Codes a last bit off a whole number in either size of file are that number; a missing code is
+// no code, and a value above 1E15 is missing.
+TEST_F(CellReader, TakesCodesALastBitOffAsWholeNumbers) {
+    for (const ValueSize size : {ValueSize::single_precision, ValueSize::double_precision}) {
+        const bool single = size == ValueSize::single_precision;
+        const std::string one = single ? "0.99999994039535522" : "0.99999999999999989";
+        const std::string two = single ? "2.0000002384185791" : "2.0000000000000004";
+        test::write_data_file("DATA.ZEM",
+                              "A,B,Y,X,W\n" + one + ",1,10,0,1\n1," + two + ",20,4,1\n" +
+                                  "2,1,5,1,1\n2,2,3,1,1\n2,1,3E20,1,1\n",
+                              size);
+        test::load_data_file("DATA.ZEM");
+        type(" ");
+        const auto table = std::get<CellTable>(mnv_read_cell_data(selection, design));
+        std::vector<std::int64_t> counts;
+        for (const Moments& cell : table.cells()) {
+            counts.push_back(cell.count());
+        }
+        EXPECT_THAT(counts, ElementsAre(1, 1, 1, 1, 0)) << one;
+    }
+    EXPECT_TRUE(was_shown(" NOTE: 1 case(s) with values above 1E15 were taken as missing. "));
+}
+
 TEST_F(CellReader, RefusesACodeThatNoCaseHas) {
     EXPECT_EQ(std::get<PassFailure>(read("1,1,1,1,1\n2,1,1,1,1\n")).kind,
               PassFailure::Kind::code_not_found);
