@@ -152,8 +152,8 @@ private:
     std::optional<Key> accept() {
         if (edit_.overflowed && !field_.reports_overflow) {
             edit_.overflowed = false;
-            con_show_error_line(" The entry does not fit in " + std::to_string(capacity_) +
-                                " characters; what did not fit was not taken ");
+            con_show_error_line(" Only " + std::to_string(capacity_) +
+                                " characters fit here; the keys beyond were not taken");
             return std::nullopt;
         }
         const bool is_pattern = field_.kind == FieldKind::file_name &&

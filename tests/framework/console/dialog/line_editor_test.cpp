@@ -28,8 +28,9 @@ TEST_F(EditedLine, EditingKeys) {
         EXPECT_EQ(edit.text, text) << keys;
         EXPECT_EQ(row(1), text) << keys;
     }
+    // Within 80 columns with its prompt.
     EXPECT_TRUE(
-        was_shown(" The entry does not fit in 5 characters; what did not fit was not taken"));
+        was_shown(" Only 5 characters fit here; the keys beyond were not taken  Press any"));
     EXPECT_EQ(beeps(), 3);
 }
 
