@@ -92,7 +92,7 @@ void print_final_model(std::string_view heading, const TestedModel& model) {
                 {24, std::string(TEST_TEXT)},
                 {37, statistic_text(model.test.chi_square)},
                 {56, count_text(model.test.df, 3)},
-                {69, fixed_text(model.test.p, 7, 5)}});
+                {69, con_format_p_level(model.test.p, {.width = 7, .decimals = 5})}});
     print_class_codes(model.model);
     out_skip_lines(2);
 }
