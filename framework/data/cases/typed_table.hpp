@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "framework/data/cases/case_reader.hpp"
 #include "framework/data/cases/current_file.hpp"
@@ -36,5 +37,10 @@ template <typename Visitor>
     }
     return pass;
 }
+
+/// Why a typed table is refused: the case and variable that hold no valid count, or the first
+/// case that the selection leaves out.
+std::string dat_missing_count_text(std::int64_t case_number, int variable);
+std::string dat_passed_over_text(std::int64_t case_number);
 
 }  // namespace zem

@@ -8,6 +8,7 @@
 #include "framework/console/keys/key_reader.hpp"
 #include "framework/console/text/text.hpp"
 #include "framework/data/cases/current_file.hpp"
+#include "framework/data/cases/typed_table.hpp"
 #include "modules/loglinear/data/frequency_pass.hpp"
 #include "modules/loglinear/help_pages.hpp"
 #include "modules/loglinear/setup/text_line.hpp"
@@ -45,13 +46,6 @@ bool proceeds_with_surplus() {
     return con_ask_yes_no() == Answer::yes;
 }
 
-std::string missing_count_text(const MissingCount& missing) {
-    return " Case " + std::to_string(missing.case_number) + " has no count in V" +
-           std::to_string(missing.variable) + " " +
-           std::string(trim(dat_variable(missing.variable).name)) +
-           "; a typed table needs every count.";
-}
-
 /// Tells the user how the pass ended. True when its table may be used.
 bool report_end(const CountedTable& counted) {
     switch (counted.end) {
@@ -66,12 +60,11 @@ bool report_end(const CountedTable& counted) {
             refuse_table(" A negative frequency was detected; check your data file.");
             break;
         case CountingEnd::missing_count:
-            refuse_table(missing_count_text(counted.missing));
+            refuse_table(
+                dat_missing_count_text(counted.missing.case_number, counted.missing.variable));
             break;
         case CountingEnd::case_passed_over:
-            refuse_table(" The case selection leaves out case " +
-                         std::to_string(counted.missing.case_number) +
-                         "; a typed table needs every case.");
+            refuse_table(dat_passed_over_text(counted.missing.case_number));
             break;
         case CountingEnd::too_few_counts:
             refuse_table(" The data file ends after " + std::to_string(counted.missing.counts) +

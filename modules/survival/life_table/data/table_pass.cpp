@@ -32,12 +32,6 @@ std::optional<int> faulty_variable(const Case& c, const TableVariables& variable
     return std::nullopt;
 }
 
-std::string no_count_text(std::int64_t case_number, int variable) {
-    return " Case " + std::to_string(case_number) + " has no valid value in V" +
-           std::to_string(variable) + " " + std::string(trim(dat_variable(variable).name)) +
-           "; a typed table needs every count.";
-}
-
 }  // namespace
 
 std::optional<TableInput> sur_read_life_table_input(const TableVariables& variables,
@@ -49,7 +43,7 @@ std::optional<TableInput> sur_read_life_table_input(const TableVariables& variab
     const auto take_case = [&](const Case& c) {
         if (full()) return false;
         if (const std::optional<int> faulty = faulty_variable(c, variables)) {
-            refusal = no_count_text(c.number, *faulty);
+            refusal = dat_missing_count_text(c.number, *faulty);
             return false;
         }
         const IntervalCounts interval{.lower_limit = *read_value(c, variables.lower_limit),
@@ -67,9 +61,7 @@ std::optional<TableInput> sur_read_life_table_input(const TableVariables& variab
     const TypedTablePass pass = dat_read_typed_table(take_case, announce_reading(frame));
     if (pass.end == PassEnd::broken) return report_broken_pass(frame);
     if (pass.first_passed_over > 0) {
-        return refuse_data(frame, " The case selection leaves out case " +
-                                      std::to_string(pass.first_passed_over) +
-                                      "; a typed table needs every case.");
+        return refuse_data(frame, dat_passed_over_text(pass.first_passed_over));
     }
     if (refusal) return refuse_data(frame, *refusal);
     if (pass.end == PassEnd::stopped) return refuse_data(frame, " Too many intervals; max=30.");

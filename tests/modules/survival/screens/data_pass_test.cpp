@@ -200,11 +200,11 @@ TEST_F(SurvivalPass, RefusesImpossibleTables) {
         {"0,0,1\n1,0,1\n", " Too few intervals; min=3."},
         {"0,0,1\n1,1e9,1\n2,0,1\n3,0,1\n", " Too many observations; max=32000."},
         // Every row is a row of the table: one passed over would shift the rest.
-        {"0,0,20\n1,5,\n2,0,10\n3,10,0\n", " Case 2 has no valid value in V3 DYING; a typed table"},
-        {"0,0,20\n1,5,-3\n2,0,10\n", " Case 2 has no valid value in V3 DYING; a typed table"},
-        {"0,-1,20\n1,5,3\n2,0,10\n", " Case 1 has no valid value in V2 OUT; a typed table"},
-        {"0,0,20\n,5,3\n2,0,10\n", " Case 2 has no valid value in V1 LOWER; a typed table"},
-        {"0,0,20\n1,1e30,3\n2,0,10\n", " Case 2 has no valid value in V2 OUT; a typed table"},
+        {"0,0,20\n1,5,\n2,0,10\n3,10,0\n", " Case 2 has no count in V3 DYING; a typed table"},
+        {"0,0,20\n1,5,-3\n2,0,10\n", " Case 2 has no count in V3 DYING; a typed table"},
+        {"0,-1,20\n1,5,3\n2,0,10\n", " Case 1 has no count in V2 OUT; a typed table"},
+        {"0,0,20\n,5,3\n2,0,10\n", " Case 2 has no count in V1 LOWER; a typed table"},
+        {"0,0,20\n1,1e30,3\n2,0,10\n", " Case 2 has no count in V2 OUT; a typed table"},
         {"0,0,1\n1,0,1\n1,0,1\n", " Number of intervals less or equal zero."},
         {"0,0,1\n1,0,1\n2,50,49\n", " Encountered an interval with <= 0 cases alive."},
     };
