@@ -1,5 +1,7 @@
 #include "modules/discriminant/data/data_pass.hpp"
 
+#include <string>
+
 #include "framework/console/keys/break_check.hpp"
 #include "module_test.hpp"
 
@@ -17,6 +19,26 @@ TEST_F(DataPass, CountsCopiesOfTheCompleteCasesInTheGroups) {
     const GroupStatistics data = dsc_read_data(settings.spec).value();
     EXPECT_THAT(data.group_sizes, ElementsAre(5, 3));
     EXPECT_DOUBLE_EQ(data.group_means(0, 1), 14.0 / 5);
+}
+
+// A group code a last bit off its whole number, in the units of either size of file, is that
+// code; 1.5 is none.
+TEST_F(DataPass, TakesAGroupCodeALastBitOffAsItsCode) {
+    const struct {
+        ValueSize size;
+        const char* below_one;
+        const char* above_two;
+    } files[] = {{ValueSize::single_precision, "0.99999994039535522", "2.0000002384185791"},
+                 {ValueSize::double_precision, "0.99999999999999989", "2.0000000000000004"}};
+    for (const auto& [size, below_one, above_two] : files) {
+        test::write_data_file("DATA.ZEM",
+                              "G,X\n1,1\n" + std::string(below_one) + ",2\n1,4\n2,3\n" + above_two +
+                                  ",5\n1.5,9\n2,8\n",
+                              size);
+        define_in("DATA.ZEM", {1, 2}, 1);
+        EXPECT_THAT(dsc_read_data(settings.spec).value().group_sizes, ElementsAre(3, 3))
+            << below_one;
+    }
 }
 
 TEST_F(DataPass, SubstitutesTheMeanOfAllCasesInAGroupOrNot) {
